@@ -1,0 +1,126 @@
+#include "content/DataFileUnit.h"
+
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "content/ContentScanner.h"
+#include "content/PathResolver.h"
+#include "content/SectionList.h"
+#include "content/ValueLookup.h"
+
+namespace DataFileUnit {
+namespace {
+
+// Large enough that a content file is read in one go, small enough to hold for any file.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
+
+// Feeds the file to the handler block by block and stops as soon as the handler has its answer,
+// so that a huge file named by mistake costs neither memory nor, mostly, time.
+void ScanFile(const std::string& fileName, ContentScanner::Handler& handler) {
+    const FilePointer file(std::fopen(PathResolver::ResolvePath(fileName).c_str(), "rb"));
+    if (!file) {
+        return;
+    }
+    const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
+    ContentScanner scanner(handler);
+    // A read error, such as the one for a folder, ends the text like the end of the file does.
+    while (const std::size_t count = std::fread(block.get(), 1, kBlockSize, file.get())) {
+        if (!scanner.Feed(std::string_view(block.get(), count))) {
+            return;
+        }
+    }
+    scanner.Finish();
+}
+
+std::optional<std::string> LookUp(const std::string& fileName, const std::string& section,
+                                  const std::string& key) {
+    ValueLookup lookup(section, key);
+    ScanFile(fileName, lookup);
+    return lookup.Value();
+}
+
+// The digits after a hexadecimal prefix, or nothing when the text has no such prefix.
+std::optional<std::string_view> HexDigits(std::string_view text) {
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        return text.substr(2);
+    }
+    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+        return text.substr(1);
+    }
+    return std::nullopt;
+}
+
+// Parses the whole text as an unsigned number; a sign, a blank or any other byte fails it.
+template <typename Number>
+std::optional<Number> ParseDigits(std::string_view digits, int base) {
+    Number number{};
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number, base);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::int32_t> ParseHex(std::string_view digits) {
+    // Out of range of 32 bits means more than eight significant digits.
+    const std::optional<std::uint32_t> bits = ParseDigits<std::uint32_t>(digits, 16);
+    if (!bits) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*bits);
+}
+
+std::optional<std::int32_t> ParseDecimal(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) {
+        text.remove_prefix(1);
+    }
+    constexpr std::uint32_t kLargestPositive = 2'147'483'647;
+    const std::optional<std::uint32_t> magnitude = ParseDigits<std::uint32_t>(text, 10);
+    if (!magnitude || *magnitude > kLargestPositive + (isNegative ? 1U : 0U)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(isNegative ? 0U - *magnitude : *magnitude);
+}
+
+}  // namespace
+
+std::string ReadDataString(const std::string& fileName, const std::string& section,
+                           const std::string& key) {
+    return LookUp(fileName, section, key).value_or(std::string(kMissingString));
+}
+
+std::int32_t ReadDataInteger(const std::string& fileName, const std::string& section,
+                             const std::string& key) {
+    // A missing key reads as the empty text, which is not an integer.
+    return ParseInteger(LookUp(fileName, section, key).value_or(std::string()))
+        .value_or(kMissingInteger);
+}
+
+void ReadDataSections(const std::string& fileName, std::vector<std::string>& names) {
+    names.clear();
+    SectionList list(names);
+    ScanFile(fileName, list);
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    text.remove_prefix(start);
+    if (const std::optional<std::string_view> digits = HexDigits(text)) {
+        return ParseHex(*digits);
+    }
+    return ParseDecimal(text);
+}
+
+}  // namespace DataFileUnit

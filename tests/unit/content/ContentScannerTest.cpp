@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ContentScanner.h"
+#include "content/SectionList.h"
+#include "content/ValueLookup.h"
+
+namespace {
+
+using DataFileUnit::ContentScanner;
+
+void FeedInBlocks(std::string_view text, std::size_t blockSize, ContentScanner::Handler& handler) {
+    ContentScanner scanner(handler);
+    for (std::size_t start = 0; start < text.size(); start += blockSize) {
+        if (!scanner.Feed(text.substr(start, blockSize))) {
+            return;
+        }
+    }
+    scanner.Finish();
+}
+
+// Files are read in blocks, so every line part must survive a block boundary at any byte,
+// including one between the CR and the LF of a line end.
+TEST(ContentScannerTest, BlockBoundariesChangeNothing) {
+    const std::string text =
+        "[Main]\r\n Key = \"quoted value\" \r\n;Skip=1\r\n[ Next ]\rA=1\nB\r\n[Last";
+    struct Lookup {
+        const char* section;
+        const char* key;
+        std::optional<std::string> expected;
+    };
+    const std::vector<Lookup> lookups = {
+        {"main", "key", "quoted value"},
+        {"Next", "A", "1"},
+        {"Next", "B", std::nullopt},
+    };
+    for (std::size_t blockSize = 1; blockSize <= text.size(); ++blockSize) {
+        SCOPED_TRACE(blockSize);
+        for (const Lookup& lookup : lookups) {
+            DataFileUnit::ValueLookup handler(lookup.section, lookup.key);
+            FeedInBlocks(text, blockSize, handler);
+            EXPECT_EQ(handler.Value(), lookup.expected) << lookup.section << '/' << lookup.key;
+        }
+        std::vector<std::string> names;
+        DataFileUnit::SectionList list(names);
+        FeedInBlocks(text, blockSize, list);
+        EXPECT_EQ(names, (std::vector<std::string>{"Main", "Next", "Last"}));
+    }
+}
+
+TEST(ContentScannerTest, StopsOnceTheValueIsFound) {
+    DataFileUnit::ValueLookup handler("Main", "Key");
+    ContentScanner scanner(handler);
+    EXPECT_TRUE(scanner.Feed("[Main]\r\nKey=v"));
+    EXPECT_FALSE(scanner.Feed("\r\n[Other]\r\n"));
+    EXPECT_EQ(handler.Value(), "v");
+}
+
+}  // namespace
