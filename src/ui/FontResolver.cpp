@@ -1,0 +1,84 @@
+#include "ui/FontResolver.h"
+
+#include <QFontDatabase>
+#include <array>
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace Ui {
+namespace {
+
+struct Substitution {
+    std::string_view face;
+    std::string_view substitute;
+};
+
+// Faces the pages ask for, by look: a bold condensed display face with
+// Cyrillic, a Helvetica-like text face and its condensed cut, the old
+// Windows dialog face. Symbol text without its face is drawn from Unicode
+// arrows, which DejaVu Sans carries.
+constexpr std::array<Substitution, 5> kSubstitutions = {{
+    {"a_RubricaCn", "PT Sans Narrow"},
+    {"PragmaticaCTT", "Liberation Sans"},
+    {"PragmaticaCondCTT", "Liberation Sans Narrow"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Wingdings", "DejaVu Sans"},
+}};
+constexpr std::string_view kFallbackFace = "DejaVu Sans";
+
+bool SameFace(std::string_view a, std::string_view b) {
+    return QString::fromLatin1(a.data(), a.size())
+               .compare(QString::fromLatin1(b.data(), b.size()), Qt::CaseInsensitive) == 0;
+}
+
+using CacheKey = std::tuple<std::string, int, bool, TFontCharset>;
+
+std::map<CacheKey, std::unique_ptr<TResolvedFont>>& Cache() {
+    static std::map<CacheKey, std::unique_ptr<TResolvedFont>> cache;
+    return cache;
+}
+
+std::unique_ptr<TResolvedFont> Resolve(const TFont& font) {
+    const QString asked = DecodeText(font.Name());
+    const bool found = !asked.isEmpty() && QFontDatabase::hasFamily(asked);
+    const QString family =
+        found ? asked : DecodeText(SubstituteFace(font.Name()), TTextEncoding::Cp1252);
+
+    QFont qfont(family);
+    qfont.setPixelSize(font.Height() < 0 ? -font.Height()
+                                         : (font.Height() > 0 ? font.Height() : 11));
+    qfont.setBold(font.Bold());
+    qfont.setKerning(false);
+    // Glyphs must land on whole pixels, as they did on the original screens.
+    qfont.setHintingPreference(QFont::PreferFullHinting);
+    qfont.setStyleStrategy(QFont::PreferDefault);
+    return std::make_unique<TResolvedFont>(
+        TResolvedFont{qfont, QFontMetrics(qfont), found, EncodingFor(font.Charset(), found)});
+}
+
+}  // namespace
+
+std::string_view SubstituteFace(std::string_view face) {
+    for (const Substitution& s : kSubstitutions) {
+        if (SameFace(s.face, face)) {
+            return s.substitute;
+        }
+    }
+    return kFallbackFace;
+}
+
+const TResolvedFont& ResolveFont(const TFont& font) {
+    CacheKey key{font.Name(), font.Height(), font.Bold(), font.Charset()};
+    auto& slot = Cache()[key];
+    if (!slot) {
+        slot = Resolve(font);
+    }
+    return *slot;
+}
+
+void InvalidateFontCache() {
+    Cache().clear();
+}
+
+}  // namespace Ui

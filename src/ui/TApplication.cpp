@@ -1,0 +1,116 @@
+#include "ui/TApplication.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "ui/TScreen.h"
+#include "ui/TextDecoder.h"
+
+namespace Ui {
+namespace {
+
+TApplication* theApplication = nullptr;
+
+int& PreparePlatform(int& argc) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    unsetenv("QT_SCALE_FACTOR");
+    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    return argc;
+}
+
+}  // namespace
+
+TApplication& Application() {
+    return *theApplication;
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : qtApp_(std::make_unique<QApplication>(PreparePlatform(argc), argv)) {
+    theApplication = this;
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TApplication::~TApplication() {
+    // Forms go before Qt does; owned forms go with their owners.
+    while (!forms_.empty()) {
+        forms_.pop_back();
+    }
+    qtApp_.reset();
+    theApplication = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::SetTitle(std::string title) {
+    title_ = std::move(title);
+    QApplication::setApplicationDisplayName(DecodeText(title_));
+}
+
+void TApplication::Run() {
+    if (terminated_) {
+        return;
+    }
+    if (mainForm_) {
+        mainForm_->Show();
+    }
+    QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Minimize() {
+    for (TForm* form : Screen().Forms()) {
+        if (form->isVisible() && !form->isMinimized()) {
+            minimized_.emplace_back(form);
+            form->showMinimized();
+        }
+    }
+}
+
+void TApplication::FormRestored(TForm* form) {
+    if (restoring_ || std::find(minimized_.begin(), minimized_.end(), form) == minimized_.end()) {
+        return;
+    }
+    restoring_ = true;
+    for (const QPointer<TForm>& other : std::exchange(minimized_, {})) {
+        if (other && other != form) {
+            other->showNormal();
+        }
+    }
+    restoring_ = false;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    for (TForm* form : Screen().Forms()) {
+        if (form->Modal()) {
+            form->SetModalResult(mrCancel);
+        }
+    }
+    QCoreApplication::quit();
+}
+
+std::string TApplication::ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
+        text += '.';
+    }
+    return text;
+}
+
+void TApplication::ShowException(std::string_view message) {
+    QMessageBox box(QMessageBox::Critical, DecodeText(title_), DecodeText(ErrorBoxText(message)),
+                    QMessageBox::Ok);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+}  // namespace Ui

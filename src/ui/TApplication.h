@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/TForm.h"
+
+namespace Ui {
+
+// The program's application object: the Qt application, the title, the main
+// form and the standard error box.
+class TApplication {
+  public:
+    // Pins the platform before Qt starts: X11 (absolute window positions and
+    // stay-on-top are not granted elsewhere) unless the environment names a
+    // platform, and one device pixel per logical pixel.
+    TApplication(int& argc, char** argv);
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+    ~TApplication();
+
+    void Initialize();
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title);
+
+    // Builds a form owned by the application. The reference names the form
+    // before its creation handler runs, so that the handler and the windows
+    // it creates can reach it; the first form created is the main form.
+    template <class T>
+    void CreateForm(T*& reference) {
+        T* form = new T(nullptr);
+        reference = form;
+        forms_.push_back(std::unique_ptr<TForm>(form));
+        if (!mainForm_) {
+            mainForm_ = form;
+        }
+        form->DoCreate();
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+    // Shows the main form and handles messages until Terminate.
+    void Run();
+    void ProcessMessages();
+    // Qt has no application-wide minimise: every shown form of the program
+    // is minimised, and restoring any of them restores them all.
+    void Minimize();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // The standard error box: the title as caption, an error icon, OK, and
+    // the message with a full stop added when its last character sorts after
+    // "." in byte order. It stays above every window of the program.
+    void ShowException(std::string_view message);
+    static std::string ErrorBoxText(std::string_view message);
+
+    void FormRestored(TForm* form);
+
+  private:
+    std::unique_ptr<QApplication> qtApp_;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<QPointer<TForm>> minimized_;
+    bool terminated_ = false;
+    bool restoring_ = false;
+};
+
+TApplication& Application();
+
+// Runs a handler so that no exception crosses Qt's event loop: an escaping
+// error is shown in the standard error box and the program carries on.
+template <class F>
+void Guarded(F&& handler) noexcept {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Application().ShowException(error.what());
+    } catch (...) {
+        Application().ShowException("Unknown error");
+    }
+}
+
+}  // namespace Ui

@@ -1,0 +1,48 @@
+#include "ui/TControl.h"
+
+#include "ui/TForm.h"
+
+namespace Ui {
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    const QRect bounds(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);
+    if (bounds == bounds_) {
+        return;
+    }
+    const QRect old = bounds_;
+    bounds_ = bounds;
+    BoundsChanged(old);
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible != visible_) {
+        visible_ = visible;
+        VisibilityChanged();
+    }
+}
+
+void TControl::SetCursor(int cursor) {
+    if (cursor != cursor_) {
+        cursor_ = cursor;
+        CursorChanged();
+    }
+}
+
+void TControl::Invalidate() {
+    if (visible_) {
+        form_.InvalidateRect(bounds_);
+    }
+}
+
+void TControl::BoundsChanged(const QRect& oldBounds) {
+    if (visible_) {
+        form_.InvalidateRect(oldBounds);
+        form_.InvalidateRect(bounds_);
+    }
+}
+
+void TControl::VisibilityChanged() {
+    form_.InvalidateRect(bounds_);
+}
+
+}  // namespace Ui

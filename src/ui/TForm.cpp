@@ -1,0 +1,335 @@
+#include "ui/TForm.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "ui/TApplication.h"
+#include "ui/TScreen.h"
+#include "ui/TextDecoder.h"
+
+namespace Ui {
+namespace {
+
+bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
+    switch (qtButton) {
+        case Qt::LeftButton:
+            button = TMouseButton::mbLeft;
+            return true;
+        case Qt::RightButton:
+            button = TMouseButton::mbRight;
+            return true;
+        case Qt::MiddleButton:
+            button = TMouseButton::mbMiddle;
+            return true;
+        default:
+            return false;
+    }
+}
+
+TShiftState ToShiftState(const QMouseEvent& event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers & Qt::ShiftModifier)
+        shift |= ssShift;
+    if (modifiers & Qt::AltModifier)
+        shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier)
+        shift |= ssCtrl;
+    const Qt::MouseButtons buttons = event.buttons();
+    if (buttons & Qt::LeftButton)
+        shift |= ssLeft;
+    if (buttons & Qt::RightButton)
+        shift |= ssRight;
+    if (buttons & Qt::MiddleButton)
+        shift |= ssMiddle;
+    return shift;
+}
+
+QPoint Local(const TControl& control, QPoint point) {
+    return point - control.BoundsRect().topLeft();
+}
+
+// Runs a copy of the handler, since a handler may destroy its own form.
+template <class Handler, class... Args>
+void Invoke(const Handler& handler, Args... args) {
+    if (const Handler copy = handler) {
+        Guarded([&] { copy(args...); });
+    }
+}
+
+}  // namespace
+
+TForm::TForm(TForm* owner) : QWidget(owner), owner_(owner), cursorPlayer_(*this) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    ApplyWindowFlags();
+    cursorPlayer_.Show(cursor_);
+    Screen().AddForm(this);
+}
+
+TForm::~TForm() {
+    // Owned forms go first, while their owner is still whole.
+    for (QObject* child : children()) {
+        if (auto* form = dynamic_cast<TForm*>(child)) {
+            delete form;
+        }
+    }
+    if (modalLoop_) {
+        modalLoop_->quit();
+    }
+    Screen().RemoveForm(this);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) {
+        Guarded([this] { OnCreate(this); });
+    }
+}
+
+void TForm::AddControl(std::unique_ptr<TControl> control) {
+    controls_.push_back(std::move(control));
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (stayOnTop_) {
+        flags |= Qt::WindowStaysOnTopHint;
+    }
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) {
+        show();
+    }
+}
+
+void TForm::SetColor(TColor color) {
+    if (color != color_) {
+        color_ = color;
+        update();
+    }
+}
+
+void TForm::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    setWindowTitle(DecodeText(caption_));
+}
+
+void TForm::SetStayOnTop(bool stayOnTop) {
+    if (stayOnTop != stayOnTop_) {
+        stayOnTop_ = stayOnTop;
+        ApplyWindowFlags();
+    }
+}
+
+void TForm::SetCursor(int cursor) {
+    cursor_ = cursor;
+    cursorPlayer_.Show(cursor);
+}
+
+void TForm::CursorsChanged() {
+    cursorPlayer_.Refresh();
+    for (const auto& control : controls_) {
+        control->CursorsChanged();
+    }
+}
+
+void TForm::PlaceOnScreen() {
+    move((Screen().Width() - Width()) / 2, (Screen().Height() - Height()) / 2);
+}
+
+void TForm::Show() {
+    if (!isVisible() && position_ == TPosition::poScreenCenter) {
+        PlaceOnScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+int TForm::ShowModal() {
+    if (modalLoop_) {
+        return modalResult_;
+    }
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<TForm> alive(this);
+    if (!Application().Terminated()) {
+        loop.exec(QEventLoop::DialogExec);
+    }
+    if (!alive) {
+        return mrCancel;
+    }
+    modalLoop_ = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) {
+        modalLoop_->quit();
+    }
+}
+
+bool TForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery) {
+        Guarded([&] { OnCloseQuery(this, canClose); });
+    }
+    return canClose;
+}
+
+void TForm::Close() {
+    if (!CloseQuery()) {
+        return;
+    }
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) {
+        Guarded([&] { OnClose(this, action); });
+    }
+    if (action == TCloseAction::caNone) {
+        return;
+    }
+    if (Application().MainForm() == this) {
+        Application().Terminate();
+    } else if (modalLoop_) {
+        SetModalResult(modalResult_ == mrNone ? mrCancel : modalResult_);
+    } else if (action == TCloseAction::caMinimize) {
+        showMinimized();
+    } else {
+        hide();
+    }
+}
+
+TControl* TForm::ControlAt(QPoint point) const {
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* control = it->get();
+        if (!control->IsWindowed() && control->Visible() && control->BoundsRect().contains(point)) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
+TControl* TForm::MouseTarget(QPoint point) const {
+    return capture_ ? capture_ : ControlAt(point);
+}
+
+void TForm::InvalidateRect(const QRect& rect) {
+    if (!rect.isEmpty()) {
+        update(rect);
+    }
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, ToQColor(color_));
+    for (const auto& control : controls_) {
+        if (control->IsWindowed() || !control->Visible() ||
+            !control->BoundsRect().intersects(dirty)) {
+            continue;
+        }
+        painter.save();
+        painter.setClipRect(control->BoundsRect() & dirty);
+        control->Paint(painter);
+        painter.restore();
+    }
+}
+
+void TForm::Press(QMouseEvent* event, bool doubleClick) {
+    TMouseButton button;
+    if (!ToMouseButton(event->button(), button)) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (button == TMouseButton::mbLeft) {
+        capture_ = ControlAt(point);
+        clickArmed_ = capture_ != nullptr && !doubleClick;
+    }
+    TControl* target = MouseTarget(point);
+    if (!target) {
+        return;
+    }
+    const QPoint local = Local(*target, point);
+    const TShiftState shift = ToShiftState(*event) | (doubleClick ? TShiftState{ssDouble} : 0u);
+    Invoke(target->OnMouseDown, target, button, shift, local.x(), local.y());
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    Press(event, false);
+}
+
+void TForm::mouseDoubleClickEvent(QMouseEvent* event) {
+    Press(event, true);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+    TMouseButton button;
+    if (!ToMouseButton(event->button(), button)) {
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    TControl* target = MouseTarget(point);
+    if (!target) {
+        return;
+    }
+    const QPoint local = Local(*target, point);
+    const TShiftState shift = ToShiftState(*event);
+    QPointer<TForm> alive(this);
+    if (button == TMouseButton::mbLeft && capture_) {
+        const bool click = clickArmed_ && target->ClientRect().contains(local);
+        capture_ = nullptr;
+        clickArmed_ = false;
+        if (click) {
+            Invoke(target->OnClick, target);
+            if (!alive) {
+                return;
+            }
+        }
+    }
+    Invoke(target->OnMouseUp, target, button, shift, local.x(), local.y());
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    TControl* target = MouseTarget(point);
+    if (!capture_) {
+        cursorPlayer_.Show(target ? target->Cursor() : cursor_);
+    }
+    if (target) {
+        const QPoint local = Local(*target, point);
+        Invoke(target->OnMouseMove, target, ToShiftState(*event), local.x(), local.y());
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    // The window system's close request takes the same road as Close().
+    event->ignore();
+    Guarded([this] { Close(); });
+}
+
+void TForm::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
+        Application().FormRestored(this);
+    }
+    QWidget::changeEvent(event);
+}
+
+bool TForm::event(QEvent* event) {
+    // A modal window opening mid-press takes the rest of the press away.
+    if (event->type() == QEvent::WindowBlocked) {
+        capture_ = nullptr;
+        clickArmed_ = false;
+    }
+    return QWidget::event(event);
+}
+
+}  // namespace Ui

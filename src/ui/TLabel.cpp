@@ -1,0 +1,120 @@
+#include "ui/TLabel.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/FontResolver.h"
+#include "ui/TextLayout.h"
+
+namespace Ui {
+
+TLabel::TLabel(TForm& form) : TControl(form) {
+    font_.OnChange = [this] {
+        AdjustBounds();
+        Invalidate();
+    };
+}
+
+void TLabel::Changed() {
+    AdjustBounds();
+    Invalidate();
+}
+
+void TLabel::SetCaption(std::string caption) {
+    if (caption != caption_) {
+        caption_ = std::move(caption);
+        Changed();
+    }
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    if (alignment != alignment_) {
+        alignment_ = alignment;
+        Changed();
+    }
+}
+
+void TLabel::SetLayout(TTextLayout layout) {
+    if (layout != layout_) {
+        layout_ = layout;
+        Invalidate();
+    }
+}
+
+void TLabel::SetWordWrap(bool wordWrap) {
+    if (wordWrap != wordWrap_) {
+        wordWrap_ = wordWrap;
+        Changed();
+    }
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    if (transparent != transparent_) {
+        transparent_ = transparent;
+        Invalidate();
+    }
+}
+
+void TLabel::SetColor(TColor color) {
+    if (color != color_) {
+        color_ = color;
+        Invalidate();
+    }
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    if (autoSize != autoSize_) {
+        autoSize_ = autoSize;
+        Changed();
+    }
+}
+
+void TLabel::AdjustBounds() {
+    if (!autoSize_) {
+        return;
+    }
+    const TResolvedFont& resolved = ResolveFont(font_);
+    // An empty label keeps the size of one blank row, so it can still be hit.
+    const std::string text = caption_.empty() ? std::string(" ") : caption_;
+    const auto rows = LayoutRows(text, resolved.encoding, resolved.metrics, wordWrap_, Width());
+    int widest = 0;
+    for (const QString& row : rows) {
+        widest = std::max(widest, resolved.metrics.horizontalAdvance(row));
+    }
+    const int height = static_cast<int>(rows.size()) * resolved.metrics.height();
+    // A right-aligned label keeps its right edge where it was.
+    const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - widest : Left();
+    SetBounds(left, Top(), widest, height);
+}
+
+void TLabel::Paint(QPainter& painter) {
+    const QRect box = BoundsRect();
+    if (!transparent_) {
+        painter.fillRect(box, ToQColor(color_));
+    }
+    const TResolvedFont& resolved = ResolveFont(font_);
+    const QFontMetrics& metrics = resolved.metrics;
+    const auto rows = LayoutRows(caption_, resolved.encoding, metrics, wordWrap_, box.width());
+    const int rowHeight = metrics.height();
+    const int textHeight = static_cast<int>(rows.size()) * rowHeight;
+
+    int y = box.top();
+    if (layout_ == TTextLayout::tlCenter) {
+        y += (box.height() - textHeight) / 2;
+    } else if (layout_ == TTextLayout::tlBottom) {
+        y += box.height() - textHeight;
+    }
+    painter.setFont(resolved.font);
+    painter.setPen(ToQColor(font_.Color()));
+    for (const QString& row : rows) {
+        int x = box.left();
+        if (alignment_ != TAlignment::taLeftJustify) {
+            const int free = box.width() - metrics.horizontalAdvance(row);
+            x += alignment_ == TAlignment::taCenter ? free / 2 : free;
+        }
+        painter.drawText(QPoint(x, y + metrics.ascent()), row);
+        y += rowHeight;
+    }
+}
+
+}  // namespace Ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "ui/TControl.h"
+#include "ui/TFont.h"
+
+namespace Ui {
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TTextLayout { tlTop, tlCenter, tlBottom };
+
+// A text drawn by its form. The caption is bytes from the disc and stays
+// bytes: the font decides at drawing time how they are read. An "&" is
+// always drawn as itself.
+class TLabel : public TControl {
+  public:
+    explicit TLabel(TForm& form);
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption);
+
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout layout);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wordWrap);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool transparent);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    // A label that sizes itself does so on every change of its text or font:
+    // as wide as its widest row and as high as its rows.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
+
+    void Paint(QPainter& painter) override;
+
+  private:
+    void AdjustBounds();
+    void Changed();
+
+    std::string caption_;
+    TFont font_;
+    TAlignment alignment_ = TAlignment::taLeftJustify;
+    TTextLayout layout_ = TTextLayout::tlTop;
+    bool wordWrap_ = false;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+    TColor color_ = clBlack;
+};
+
+}  // namespace Ui

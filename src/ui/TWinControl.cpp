@@ -1,0 +1,149 @@
+#include "ui/TWinControl.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+
+namespace Ui {
+
+class TWinControl::EventForwarder : public QObject {
+  public:
+    explicit EventForwarder(TWinControl& control) : control_(control) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                Forward(control_.OnEnter);
+                break;
+            case QEvent::MouseMove:
+                ForwardMove(static_cast<QMouseEvent&>(*event));
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                ForwardButton(control_.OnMouseDown, static_cast<QMouseEvent&>(*event));
+                break;
+            case QEvent::MouseButtonRelease:
+                ForwardButton(control_.OnMouseUp, static_cast<QMouseEvent&>(*event));
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Forward(const TNotifyEvent& handler) {
+        if (const TNotifyEvent copy = handler) {
+            Guarded([&] { copy(&control_); });
+        }
+    }
+
+    void ForwardMove(const QMouseEvent& event) {
+        if (const TMouseMoveEvent copy = control_.OnMouseMove) {
+            const QPoint p = event.position().toPoint();
+            Guarded([&] { copy(&control_, Shift(event), p.x(), p.y()); });
+        }
+    }
+
+    void ForwardButton(const TMouseEvent& handler, const QMouseEvent& event) {
+        TMouseButton button = TMouseButton::mbLeft;
+        if (event.button() == Qt::RightButton) {
+            button = TMouseButton::mbRight;
+        } else if (event.button() == Qt::MiddleButton) {
+            button = TMouseButton::mbMiddle;
+        } else if (event.button() != Qt::LeftButton) {
+            return;
+        }
+        if (const TMouseEvent copy = handler) {
+            const QPoint p = event.position().toPoint();
+            Guarded([&] { copy(&control_, button, Shift(event), p.x(), p.y()); });
+        }
+    }
+
+    static TShiftState Shift(const QMouseEvent& event) {
+        TShiftState shift = 0;
+        if (event.buttons() & Qt::LeftButton)
+            shift |= ssLeft;
+        if (event.buttons() & Qt::RightButton)
+            shift |= ssRight;
+        if (event.buttons() & Qt::MiddleButton)
+            shift |= ssMiddle;
+        if (event.modifiers() & Qt::ShiftModifier)
+            shift |= ssShift;
+        if (event.modifiers() & Qt::ControlModifier)
+            shift |= ssCtrl;
+        if (event.modifiers() & Qt::AltModifier)
+            shift |= ssAlt;
+        return shift;
+    }
+
+    TWinControl& control_;
+};
+
+TWinControl::TWinControl(TForm& form, QWidget* widget)
+    : TControl(form),
+      widget_(widget),
+      forwarder_(std::make_unique<EventForwarder>(*this)),
+      cursorPlayer_(*widget) {
+    widget_->setParent(&form);
+    widget_->setMouseTracking(true);
+    widget_->installEventFilter(forwarder_.get());
+    widget_->setGeometry(BoundsRect());
+    // Windowed controls lie above the drawn ones, later ones above earlier.
+    widget_->raise();
+    widget_->setVisible(Visible());
+    cursorPlayer_.Show(Cursor());
+}
+
+TWinControl::~TWinControl() {
+    if (widget_) {
+        widget_->removeEventFilter(forwarder_.get());
+        delete widget_.data();
+    }
+}
+
+bool TWinControl::Focused() const {
+    return widget_ && widget_->hasFocus();
+}
+
+void TWinControl::SetFocus() {
+    if (widget_) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TWinControl::TabStop() const {
+    return widget_ && widget_->focusPolicy() & Qt::TabFocus;
+}
+
+void TWinControl::SetTabStop(bool tabStop) {
+    if (widget_) {
+        widget_->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TWinControl::BoundsChanged(const QRect& oldBounds) {
+    (void)oldBounds;
+    if (widget_) {
+        widget_->setGeometry(BoundsRect());
+    }
+}
+
+void TWinControl::VisibilityChanged() {
+    if (widget_) {
+        widget_->setVisible(Visible());
+    }
+}
+
+void TWinControl::CursorChanged() {
+    cursorPlayer_.Show(Cursor());
+}
+
+void TWinControl::CursorsChanged() {
+    cursorPlayer_.Refresh();
+}
+
+}  // namespace Ui

@@ -1,0 +1,86 @@
+#include "FormProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
+#include <QtGlobal>
+
+#include "ui/TApplication.h"
+#include "ui/TForm.h"
+
+namespace Testing {
+
+FormProbe::FormProbe(Ui::TForm& form) : form_(form) {
+    if (!form_.isVisible()) {
+        form_.Show();
+    }
+    if (!QTest::qWaitForWindowExposed(&form_)) {
+        ADD_FAILURE() << "the form was never exposed";
+    }
+}
+
+QImage FormProbe::Grab() const {
+    QCoreApplication::processEvents();
+    return form_.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void FormProbe::Move(QPoint point) {
+    QTest::mouseMove(form_.windowHandle(), point);
+}
+
+void FormProbe::Press(QPoint point, Qt::MouseButton button) {
+    QTest::mousePress(form_.windowHandle(), button, Qt::NoModifier, point);
+}
+
+void FormProbe::Release(QPoint point, Qt::MouseButton button) {
+    QTest::mouseRelease(form_.windowHandle(), button, Qt::NoModifier, point);
+}
+
+void FormProbe::Click(QPoint point, Qt::MouseButton button) {
+    Move(point);
+    Press(point, button);
+    Release(point, button);
+}
+
+void FormProbe::DoubleClick(QPoint point) {
+    Move(point);
+    QTest::mouseDClick(form_.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+ErrorBoxWatcher::ErrorBoxWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start(5);
+}
+
+void ErrorBoxWatcher::Poll() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->isVisible()) {
+            boxes_.push_back({box->windowTitle(), box->text()});
+            box->button(QMessageBox::Ok)->click();
+        }
+    }
+}
+
+int RunWidgetTests(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Widget tests draw offscreen unless the environment names a platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The offscreen platform cannot raise windows and says so on every show.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+            if (!message.contains(QLatin1String("does not support raise()"))) {
+                previous(type, context, message);
+            }
+        });
+    Ui::TApplication application(argc, argv);
+    application.SetTitle("Zarvinex DemoCD");
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace Testing

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+
+#include "ui/FontResolver.h"
+#include "ui/TextDecoder.h"
+
+namespace {
+
+using Ui::TFontCharset;
+using Ui::TTextEncoding;
+
+TEST(TextDecoder, CharsetAndFaceChooseTheCodePage) {
+    struct Row {
+        TFontCharset charset;
+        bool faceFound;
+        TTextEncoding encoding;
+    };
+    for (const Row& row : {Row{TFontCharset::Russian, true, TTextEncoding::Cp1251},
+                           Row{TFontCharset::Russian, false, TTextEncoding::Cp1251},
+                           Row{TFontCharset::Ansi, true, TTextEncoding::Cp1252},
+                           Row{TFontCharset::Ansi, false, TTextEncoding::Cp1251},
+                           Row{TFontCharset::Symbol, true, TTextEncoding::SymbolFont},
+                           Row{TFontCharset::Symbol, false, TTextEncoding::SymbolGlyphs},
+                           Row{TFontCharset::Default, true, TTextEncoding::Cp1251},
+                           Row{TFontCharset::Default, false, TTextEncoding::Cp1251}}) {
+        EXPECT_EQ(Ui::EncodingFor(row.charset, row.faceFound), row.encoding);
+    }
+}
+
+TEST(TextDecoder, DecodesBytesByCodePage) {
+    struct Row {
+        const char* bytes;
+        TTextEncoding encoding;
+        const char16_t* text;
+    };
+    for (const Row& row : {
+             Row{"\xC8\xC3\xD0\xDB", TTextEncoding::Cp1251, u"ИГРЫ"},
+             Row{"\xE0\xFF\xA8\xB8\xB9", TTextEncoding::Cp1251, u"аяЁё№"},
+             Row{"\x88\x98", TTextEncoding::Cp1251, u"€\u0098"},
+             Row{"\xC8\xC3\xD0\xDB", TTextEncoding::Cp1252, u"ÈÃÐÛ"},
+             Row{"\x80\x8A\x81", TTextEncoding::Cp1252, u"€Š\u0081"},
+             Row{"a&b|c", TTextEncoding::Cp1251, u"a&b|c"},
+             Row{"\xE9\xEA\xE7\xE8\x6C", TTextEncoding::SymbolFont, u"\u00E9\u00EA\u00E7\u00E8l"},
+             Row{"\xE9\xEA\xE7\xE8\x6C", TTextEncoding::SymbolGlyphs, u"↑↓←→●"},
+         }) {
+        EXPECT_EQ(Ui::DecodeText(row.bytes, row.encoding), QString::fromUtf16(row.text))
+            << row.bytes;
+    }
+}
+
+TEST(FontResolver, MissingFacesUseInstalledSubstitutesAndInstalledFacesWin) {
+    struct Row {
+        const char* face;
+        bool found;
+        const char* family;
+    };
+    for (const Row& row :
+         {Row{"a_RubricaCn", false, "PT Sans Narrow"},
+          Row{"PragmaticaCTT", false, "Liberation Sans"},
+          Row{"pragmaticacondctt", false, "Liberation Sans Narrow"},
+          Row{"MS Sans Serif", false, "Liberation Sans"}, Row{"Wingdings", false, "DejaVu Sans"},
+          Row{"No Such Face", false, "DejaVu Sans"}, Row{"DejaVu Serif", true, "DejaVu Serif"}}) {
+        Ui::TFont font;
+        font.SetName(row.face);
+        font.SetHeight(-19);
+        font.SetBold(true);
+        const Ui::TResolvedFont& resolved = Ui::ResolveFont(font);
+        EXPECT_EQ(resolved.faceFound, row.found) << row.face;
+        EXPECT_EQ(QFontInfo(resolved.font).family(), row.family) << row.face;
+        EXPECT_EQ(resolved.font.pixelSize(), 19);
+    }
+}
+
+}  // namespace

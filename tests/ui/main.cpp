@@ -1,0 +1,5 @@
+#include "FormProbe.h"
+
+int main(int argc, char** argv) {
+    return Testing::RunWidgetTests(argc, argv);
+}
