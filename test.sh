@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program with its tests (a normal
+# build, an AddressSanitizer + UndefinedBehaviorSanitizer build of the unit
+# tests, and the fuzz targets with clang) and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDEMOCD_QT=OFF -DDEMOCD_SANITIZE=ON >/dev/null
+cmake --build build-asan
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDEMOCD_QT=OFF -DDEMOCD_FUZZ=ON >/dev/null
+cmake --build build-fuzz
+
+status=0
+ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
+ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)" || status=1
+exit "$status"
