@@ -1,0 +1,7 @@
+[data\shots\icefront1.jpg]
+
+[data\shots\icefront2.jpg]
+
+[data\shots\icefront3.bmp]
+
+[DATA\SHOTS\ICEFRONT4.BX]

@@ -1,0 +1,1 @@
+[data\shots\moon1.jpg]

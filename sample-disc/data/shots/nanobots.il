@@ -1,0 +1,1 @@
+[data\shots\nanobots1.jpg]
