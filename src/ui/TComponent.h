@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Ui {
 
@@ -37,6 +38,17 @@ enum TShiftFlag : unsigned {
     ssDouble = 1u << 6,
 };
 using TShiftState = unsigned;
+
+// Stores a property's new value and tells whether it differs from the old
+// one: only a real change repaints or notifies.
+template <class T, class U>
+bool Assign(T& field, U&& value) {
+    if (field == value) {
+        return false;
+    }
+    field = std::forward<U>(value);
+    return true;
+}
 
 using TNotifyEvent = std::function<void(TComponent* sender)>;
 using TMouseEvent =

@@ -15,15 +15,13 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void TControl::SetVisible(bool visible) {
-    if (visible != visible_) {
-        visible_ = visible;
+    if (Assign(visible_, visible)) {
         VisibilityChanged();
     }
 }
 
 void TControl::SetCursor(int cursor) {
-    if (cursor != cursor_) {
-        cursor_ = cursor;
+    if (Assign(cursor_, cursor)) {
         CursorChanged();
     }
 }

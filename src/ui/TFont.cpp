@@ -1,5 +1,7 @@
 #include "ui/TFont.h"
 
+#include "ui/TComponent.h"
+
 namespace Ui {
 
 void TFont::Changed() {
@@ -9,36 +11,31 @@ void TFont::Changed() {
 }
 
 void TFont::SetName(std::string name) {
-    if (name != name_) {
-        name_ = std::move(name);
+    if (Assign(name_, std::move(name))) {
         Changed();
     }
 }
 
 void TFont::SetHeight(int height) {
-    if (height != height_) {
-        height_ = height;
+    if (Assign(height_, height)) {
         Changed();
     }
 }
 
 void TFont::SetBold(bool bold) {
-    if (bold != bold_) {
-        bold_ = bold;
+    if (Assign(bold_, bold)) {
         Changed();
     }
 }
 
 void TFont::SetCharset(TFontCharset charset) {
-    if (charset != charset_) {
-        charset_ = charset;
+    if (Assign(charset_, charset)) {
         Changed();
     }
 }
 
 void TFont::SetColor(TColor color) {
-    if (color != color_) {
-        color_ = color;
+    if (Assign(color_, color)) {
         Changed();
     }
 }

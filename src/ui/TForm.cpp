@@ -6,47 +6,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "ui/MouseInput.h"
 #include "ui/TApplication.h"
 #include "ui/TScreen.h"
 #include "ui/TextDecoder.h"
 
 namespace Ui {
 namespace {
-
-bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button) {
-    switch (qtButton) {
-        case Qt::LeftButton:
-            button = TMouseButton::mbLeft;
-            return true;
-        case Qt::RightButton:
-            button = TMouseButton::mbRight;
-            return true;
-        case Qt::MiddleButton:
-            button = TMouseButton::mbMiddle;
-            return true;
-        default:
-            return false;
-    }
-}
-
-TShiftState ToShiftState(const QMouseEvent& event) {
-    TShiftState shift = 0;
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ssShift;
-    if (modifiers & Qt::AltModifier)
-        shift |= ssAlt;
-    if (modifiers & Qt::ControlModifier)
-        shift |= ssCtrl;
-    const Qt::MouseButtons buttons = event.buttons();
-    if (buttons & Qt::LeftButton)
-        shift |= ssLeft;
-    if (buttons & Qt::RightButton)
-        shift |= ssRight;
-    if (buttons & Qt::MiddleButton)
-        shift |= ssMiddle;
-    return shift;
-}
 
 QPoint Local(const TControl& control, QPoint point) {
     return point - control.BoundsRect().topLeft();
@@ -106,8 +72,7 @@ void TForm::ApplyWindowFlags() {
 }
 
 void TForm::SetColor(TColor color) {
-    if (color != color_) {
-        color_ = color;
+    if (Assign(color_, color)) {
         update();
     }
 }
@@ -118,8 +83,7 @@ void TForm::SetCaption(std::string caption) {
 }
 
 void TForm::SetStayOnTop(bool stayOnTop) {
-    if (stayOnTop != stayOnTop_) {
-        stayOnTop_ = stayOnTop;
+    if (Assign(stayOnTop_, stayOnTop)) {
         ApplyWindowFlags();
     }
 }
@@ -245,10 +209,11 @@ void TForm::paintEvent(QPaintEvent* event) {
 }
 
 void TForm::Press(QMouseEvent* event, bool doubleClick) {
-    TMouseButton button;
-    if (!ToMouseButton(event->button(), button)) {
+    const std::optional<TMouseButton> pressed = ToMouseButton(event->button());
+    if (!pressed) {
         return;
     }
+    const TMouseButton button = *pressed;
     const QPoint point = event->position().toPoint();
     if (button == TMouseButton::mbLeft) {
         capture_ = ControlAt(point);
@@ -272,10 +237,11 @@ void TForm::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event) {
-    TMouseButton button;
-    if (!ToMouseButton(event->button(), button)) {
+    const std::optional<TMouseButton> released = ToMouseButton(event->button());
+    if (!released) {
         return;
     }
+    const TMouseButton button = *released;
     const QPoint point = event->position().toPoint();
     TControl* target = MouseTarget(point);
     if (!target) {

@@ -14,22 +14,19 @@ void TImage::PictureChanged() {
 }
 
 void TImage::SetStretch(bool stretch) {
-    if (stretch != stretch_) {
-        stretch_ = stretch;
+    if (Assign(stretch_, stretch)) {
         Invalidate();
     }
 }
 
 void TImage::SetCenter(bool center) {
-    if (center != center_) {
-        center_ = center;
+    if (Assign(center_, center)) {
         Invalidate();
     }
 }
 
 void TImage::SetAutoSize(bool autoSize) {
-    if (autoSize != autoSize_) {
-        autoSize_ = autoSize;
+    if (Assign(autoSize_, autoSize)) {
         PictureChanged();
     }
 }

@@ -9,10 +9,7 @@
 namespace Ui {
 
 TLabel::TLabel(TForm& form) : TControl(form) {
-    font_.OnChange = [this] {
-        AdjustBounds();
-        Invalidate();
-    };
+    font_.OnChange = [this] { Changed(); };
 }
 
 void TLabel::Changed() {
@@ -21,50 +18,43 @@ void TLabel::Changed() {
 }
 
 void TLabel::SetCaption(std::string caption) {
-    if (caption != caption_) {
-        caption_ = std::move(caption);
+    if (Assign(caption_, std::move(caption))) {
         Changed();
     }
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    if (alignment != alignment_) {
-        alignment_ = alignment;
+    if (Assign(alignment_, alignment)) {
         Changed();
     }
 }
 
 void TLabel::SetLayout(TTextLayout layout) {
-    if (layout != layout_) {
-        layout_ = layout;
+    if (Assign(layout_, layout)) {
         Invalidate();
     }
 }
 
 void TLabel::SetWordWrap(bool wordWrap) {
-    if (wordWrap != wordWrap_) {
-        wordWrap_ = wordWrap;
+    if (Assign(wordWrap_, wordWrap)) {
         Changed();
     }
 }
 
 void TLabel::SetTransparent(bool transparent) {
-    if (transparent != transparent_) {
-        transparent_ = transparent;
+    if (Assign(transparent_, transparent)) {
         Invalidate();
     }
 }
 
 void TLabel::SetColor(TColor color) {
-    if (color != color_) {
-        color_ = color;
+    if (Assign(color_, color)) {
         Invalidate();
     }
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
-    if (autoSize != autoSize_) {
-        autoSize_ = autoSize;
+    if (Assign(autoSize_, autoSize)) {
         Changed();
     }
 }

@@ -6,30 +6,26 @@
 namespace Ui {
 
 void TShape::SetBrushColor(TColor color) {
-    if (color != brushColor_) {
-        brushColor_ = color;
+    if (Assign(brushColor_, color)) {
         Invalidate();
     }
 }
 
 void TShape::SetBrushStyle(TBrushStyle style) {
-    if (style != brushStyle_) {
-        brushStyle_ = style;
+    if (Assign(brushStyle_, style)) {
         Invalidate();
     }
 }
 
 void TShape::SetPenColor(TColor color) {
-    if (color != penColor_) {
-        penColor_ = color;
+    if (Assign(penColor_, color)) {
         Invalidate();
     }
 }
 
 void TShape::SetPenWidth(int width) {
     width = std::max(width, 0);
-    if (width != penWidth_) {
-        penWidth_ = width;
+    if (Assign(penWidth_, width)) {
         Invalidate();
     }
 }

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 
+#include "ui/MouseInput.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 
@@ -44,40 +45,19 @@ class TWinControl::EventForwarder : public QObject {
     void ForwardMove(const QMouseEvent& event) {
         if (const TMouseMoveEvent copy = control_.OnMouseMove) {
             const QPoint p = event.position().toPoint();
-            Guarded([&] { copy(&control_, Shift(event), p.x(), p.y()); });
+            Guarded([&] { copy(&control_, ToShiftState(event), p.x(), p.y()); });
         }
     }
 
     void ForwardButton(const TMouseEvent& handler, const QMouseEvent& event) {
-        TMouseButton button = TMouseButton::mbLeft;
-        if (event.button() == Qt::RightButton) {
-            button = TMouseButton::mbRight;
-        } else if (event.button() == Qt::MiddleButton) {
-            button = TMouseButton::mbMiddle;
-        } else if (event.button() != Qt::LeftButton) {
+        const std::optional<TMouseButton> button = ToMouseButton(event.button());
+        if (!button) {
             return;
         }
         if (const TMouseEvent copy = handler) {
             const QPoint p = event.position().toPoint();
-            Guarded([&] { copy(&control_, button, Shift(event), p.x(), p.y()); });
+            Guarded([&] { copy(&control_, *button, ToShiftState(event), p.x(), p.y()); });
         }
-    }
-
-    static TShiftState Shift(const QMouseEvent& event) {
-        TShiftState shift = 0;
-        if (event.buttons() & Qt::LeftButton)
-            shift |= ssLeft;
-        if (event.buttons() & Qt::RightButton)
-            shift |= ssRight;
-        if (event.buttons() & Qt::MiddleButton)
-            shift |= ssMiddle;
-        if (event.modifiers() & Qt::ShiftModifier)
-            shift |= ssShift;
-        if (event.modifiers() & Qt::ControlModifier)
-            shift |= ssCtrl;
-        if (event.modifiers() & Qt::AltModifier)
-            shift |= ssAlt;
-        return shift;
     }
 
     TWinControl& control_;
