@@ -1,0 +1,122 @@
+#include "pictures/CursorFiles.h"
+
+#include <QCursor>
+#include <QImage>
+#include <QPixmap>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "content/PathResolver.h"
+#include "pictures/codecs/AnimatedCursor.h"
+#include "pictures/codecs/IconFile.h"
+
+namespace Pictures {
+namespace {
+
+// Static cursors take kilobytes and animated ones a few hundred at most; a larger file is
+// something else under the cursor's name, not worth reading.
+constexpr std::uintmax_t kMaxCursorFileBytes = 8 * 1024 * 1024;
+constexpr std::int64_t kJiffiesPerSecond = 60;
+constexpr std::int64_t kMsPerSecond = 1000;
+
+std::optional<std::vector<std::uint8_t>> ReadCursorFile(const std::string& fileName) {
+    const std::filesystem::path path = PathResolver::ResolvePath(fileName);
+    std::error_code error;
+    // Only regular files: opening a FIFO or a device would block or never end.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxCursorFileBytes) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::ifstream stream(path, std::ios::binary);
+    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(stream.gcount()) != size) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+QImage ToQImage(const Codecs::IconImage& image) {
+    if (image.IsPng()) {
+        return QImage::fromData(image.png.data(), static_cast<int>(image.png.size()), "PNG");
+    }
+    const Codecs::RgbaImage& pixels = image.pixels;
+    QImage converted(pixels.width, pixels.height, QImage::Format_ARGB32);
+    if (converted.isNull()) {
+        return converted;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::copy_n(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width,
+                    pixels.width, reinterpret_cast<std::uint32_t*>(converted.scanLine(y)));
+    }
+    return converted;
+}
+
+// A hotspot outside the image, which files do contain, is moved to its nearest edge: the window
+// systems refuse such cursors or place them unpredictably.
+std::optional<QCursor> ToCursor(const Codecs::IconImage& image) {
+    const QImage picture = ToQImage(image);
+    if (picture.isNull()) {
+        return std::nullopt;
+    }
+    return QCursor(QPixmap::fromImage(picture), std::clamp(image.hotspotX, 0, picture.width() - 1),
+                   std::clamp(image.hotspotY, 0, picture.height() - 1));
+}
+
+int DurationMs(std::uint32_t jiffies) {
+    const std::int64_t ms = std::int64_t{jiffies} * kMsPerSecond / kJiffiesPerSecond;
+    return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
+}
+
+Ui::TCursorHandle StaticCursor(Codecs::Bytes bytes) {
+    const Codecs::Result<Codecs::IconFile> file = Codecs::ReadIconFile(bytes);
+    if (!file.Ok() || file.Value().kind != Codecs::IconFileKind::Cursor) {
+        return nullptr;
+    }
+    const std::optional<QCursor> cursor =
+        ToCursor(file.Value().images[Codecs::ChooseIconImage(file.Value())]);
+    if (!cursor) {
+        return nullptr;
+    }
+    return std::make_shared<const Ui::TCursorImage>(std::vector{Ui::TCursorFrame{*cursor, 0}});
+}
+
+Ui::TCursorHandle AnimatedCursor(Codecs::Bytes bytes) {
+    const Codecs::Result<Codecs::AnimatedCursor> animation = Codecs::ReadAnimatedCursor(bytes);
+    if (!animation.Ok()) {
+        return nullptr;
+    }
+    std::vector<QCursor> cursors;
+    for (const Codecs::IconImage& frame : animation.Value().frames) {
+        const std::optional<QCursor> cursor = ToCursor(frame);
+        if (!cursor) {
+            return nullptr;
+        }
+        cursors.push_back(*cursor);
+    }
+    std::vector<Ui::TCursorFrame> steps;
+    for (const Codecs::AnimatedCursor::Step& step : animation.Value().steps) {
+        steps.push_back({cursors[step.frame], DurationMs(step.jiffies)});
+    }
+    return std::make_shared<const Ui::TCursorImage>(std::move(steps));
+}
+
+}  // namespace
+
+Ui::TCursorHandle LoadCursorFromFile(const std::string& fileName) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadCursorFile(fileName);
+    if (!bytes) {
+        return nullptr;
+    }
+    return Codecs::IsAnimatedCursor(*bytes) ? AnimatedCursor(*bytes) : StaticCursor(*bytes);
+}
+
+}  // namespace Pictures

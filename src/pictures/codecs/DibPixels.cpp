@@ -1,0 +1,67 @@
+#include "pictures/codecs/DibPixels.h"
+
+namespace Codecs {
+namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
+}
+
+// Pixels of 1, 4 or 8 bits are colour-table indexes packed from the most significant bit.
+void UnpackIndexed(Bytes row, unsigned bitCount, std::span<const std::uint32_t> colors,
+                   std::span<std::uint32_t> out) {
+    const unsigned mask = (1u << bitCount) - 1;
+    for (std::size_t x = 0; x < out.size(); ++x) {
+        const std::size_t bit = x * bitCount;
+        const unsigned shift = 8 - bitCount - bit % 8;
+        const unsigned index = (row[bit / 8] >> shift) & mask;
+        out[x] = index < colors.size() ? colors[index] : kOpaque;
+    }
+}
+
+void UnpackDirect(Bytes row, unsigned bytesPerPixel, std::span<std::uint32_t> out) {
+    for (std::size_t x = 0; x < out.size(); ++x) {
+        const Bytes pixel = row.subspan(x * bytesPerPixel, bytesPerPixel);
+        const std::uint32_t alpha = bytesPerPixel == 4 ? std::uint32_t{pixel[3]} << 24 : kOpaque;
+        out[x] = alpha | Rgb(pixel[2], pixel[1], pixel[0]);
+    }
+}
+
+}  // namespace
+
+std::uint64_t DibRowBytes(std::uint64_t width, unsigned bitCount) {
+    return (width * bitCount + 31) / 32 * 4;
+}
+
+std::vector<std::uint32_t> ReadColorTable(Bytes table) {
+    std::vector<std::uint32_t> colors;
+    colors.reserve(table.size() / 4);
+    for (std::size_t i = 0; i + 4 <= table.size(); i += 4) {
+        colors.push_back(kOpaque | Rgb(table[i + 2], table[i + 1], table[i]));
+    }
+    return colors;
+}
+
+bool UnpackDibRow(Bytes row, unsigned bitCount, std::span<const std::uint32_t> colors,
+                  std::span<std::uint32_t> out) {
+    if (row.size() < (out.size() * bitCount + 7) / 8) {
+        return false;
+    }
+    switch (bitCount) {
+        case 1:
+        case 4:
+        case 8:
+            UnpackIndexed(row, bitCount, colors, out);
+            return true;
+        case 24:
+        case 32:
+            UnpackDirect(row, bitCount / 8, out);
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace Codecs
