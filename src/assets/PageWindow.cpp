@@ -1,0 +1,20 @@
+#include "assets/PageWindow.h"
+
+namespace Assets {
+
+void SetupPageWindow(Ui::TForm& page) {
+    page.SetClientSize(500, 400);
+    page.SetColor(Ui::clBlack);
+    page.SetStayOnTop(true);
+}
+
+Ui::TImage* AddPageBackground(Ui::TForm& page, std::shared_ptr<Ui::TGraphic> picture) {
+    auto* image = page.Add<Ui::TImage>("BackgroundImage");
+    image->SetBounds(0, 0, 500, 400);
+    image->SetAutoSize(true);
+    image->SetCursor(1);
+    image->Picture().SetGraphic(std::move(picture));
+    return image;
+}
+
+}  // namespace Assets
