@@ -1,7 +1,9 @@
 # Shell functions for running the shell on a private X server, shared by
 # run.sh and the end-to-end tests. Source it; it sets DISPLAY and XVFB_PID.
 
-# start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display number.
+# start_xvfb WIDTHxHEIGHT: starts Xvfb on a free display number. The server
+# must not reset when its last client leaves: a client connecting during
+# the reset is turned away.
 start_xvfb() {
   local size=${1:-1024x768}
   if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
@@ -11,7 +13,7 @@ start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   XVFB_PID=$!
   local number
   if ! read -r -t 10 number <"$fifo"; then
@@ -21,6 +23,13 @@ start_xvfb() {
   fi
   rm -f "$fifo"
   export DISPLAY=":$number"
+  # Clients may connect only once the server answers.
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb on $DISPLAY does not answer" >&2
+  return 1
 }
 
 stop_xvfb() {

@@ -1,8 +1,15 @@
-#include "app/MainFormUnit.h"
+#include "assets/Version.h"
+#include "itempage/ItemFormUnit.h"
+#include "mainmenu/MainFormUnit.h"
+#include "pages/AboutFormUnit.h"
+#include "pages/ListFormUnit.h"
 #include "ui/TApplication.h"
 
 int main(int argc, char** argv) {
     Ui::TApplication application(argc, argv);
+    Assets::ApplyApplicationMetadata();
+    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+                                ItemFormUnit::CreateItemPage});
     application.Initialize();
     application.SetTitle("Zarvinex DemoCD");
     application.CreateForm(MainFormUnit::MainForm);

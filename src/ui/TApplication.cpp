@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -22,6 +23,25 @@ int& PreparePlatform(int& argc) {
     unsetenv("QT_SCALE_FACTOR");
     unsetenv("QT_SCREEN_SCALE_FACTORS");
     return argc;
+}
+
+// Start-up is measured from the outside as the run of a process that ends
+// once the main window has painted its first frame.
+class FirstFrameWatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, [] { Application().Terminate(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void ExitAfterFirstFrame(TForm& form) {
+    form.installEventFilter(new FirstFrameWatcher(&form));
 }
 
 }  // namespace
@@ -49,7 +69,6 @@ void TApplication::Initialize() {}
 
 void TApplication::SetTitle(std::string title) {
     title_ = std::move(title);
-    QApplication::setApplicationDisplayName(DecodeText(title_));
 }
 
 void TApplication::Run() {
@@ -57,6 +76,9 @@ void TApplication::Run() {
         return;
     }
     if (mainForm_) {
+        if (std::getenv("DEMOCD_EXIT_AFTER_FIRST_FRAME") != nullptr) {
+            ExitAfterFirstFrame(*mainForm_);
+        }
         mainForm_->Show();
     }
     QApplication::exec();
@@ -95,7 +117,9 @@ void TApplication::Terminate() {
             form->SetModalResult(mrCancel);
         }
     }
-    QCoreApplication::quit();
+    // Not quit(): Qt's quit first asks every window to close, and the pages
+    // beside the menu refuse.
+    QCoreApplication::exit(0);
 }
 
 std::string TApplication::ErrorBoxText(std::string_view message) {

@@ -109,8 +109,20 @@ void TForm::Show() {
         PlaceOnScreen();
     }
     show();
-    raise();
+    Raise();
     activateWindow();
+}
+
+// Owned forms stay above their owner. Window managers keep that by the
+// windows' hints; without one, the order of raising decides.
+void TForm::Raise() {
+    raise();
+    for (QObject* child : children()) {
+        auto* owned = dynamic_cast<TForm*>(child);
+        if (owned && owned->isVisible()) {
+            owned->Raise();
+        }
+    }
 }
 
 int TForm::ShowModal() {

@@ -48,6 +48,16 @@ class TForm : public QWidget, public TComponent {
         return form;
     }
 
+    // The same, with the reference naming the form before its creation
+    // handler runs, so that the handler and what it creates can reach it.
+    template <class T>
+    static T* Create(TForm* owner, T*& reference) {
+        T* form = new T(owner);
+        reference = form;
+        form->DoCreate();
+        return form;
+    }
+
     // Adds a control on top of those added before.
     template <class T>
     T* Add(std::string name) {
@@ -122,6 +132,7 @@ class TForm : public QWidget, public TComponent {
     void AddControl(std::unique_ptr<TControl> control);
     void ApplyWindowFlags();
     void PlaceOnScreen();
+    void Raise();
     bool CloseQuery();
     void CursorsChanged();
     void Press(QMouseEvent* event, bool doubleClick);

@@ -1,0 +1,333 @@
+#include "mainmenu/MainFormUnit.h"
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "assets/BuiltInPictures.h"
+#include "assets/FontFaces.h"
+#include "assets/Palette.h"
+#include "content/DataFileUnit.h"
+#include "content/TextConversion.h"
+#include "pictures/CursorFiles.h"
+#include "ui/PrivateFonts.h"
+#include "ui/TApplication.h"
+#include "ui/TScreen.h"
+
+namespace MainFormUnit {
+
+std::array<MenuAction, kMenuEntries + 1> MenuActions;
+MenuAction& CurrentAction = MenuActions[0];
+int ActiveItem = 0;
+int PreviousItem = 0;
+std::string ExitComment;
+Ui::TForm* CurrentPage = nullptr;
+std::string CurrentSection;
+TMainForm* MainForm = nullptr;
+
+const std::array<const char*, 8> kFontFiles = {
+    "data\\fonts\\a.fx", "data\\fonts\\b.fx", "data\\fonts\\c.fx", "data\\fonts\\d.fx",
+    "data\\fonts\\e.fx", "data\\fonts\\f.fx", "data\\fonts\\g.fx", "data\\fonts\\h.fx"};
+const char* const kCursorFile = "data\\cursors\\a.cr";
+const char* const kMenuFile = "data\\menus.d";
+
+namespace {
+
+PageKinds pageKinds;
+
+constexpr int kMenuBoxTop = 48;
+constexpr int kMenuLabelTop = 55;
+constexpr int kMenuPitch = 33;
+constexpr int kOwnCursor = 1;
+
+bool IsMenuEntry(int number) {
+    return number >= 1 && number <= kMenuEntries;
+}
+
+// The start entry indexes the eleven-entry table in several places; a value
+// that is missing, not a number or out of range selects nothing.
+int StartEntry(int configured) {
+    return configured >= 0 && configured <= kMenuEntries ? configured : 0;
+}
+
+std::string MenuSection(int number) {
+    return "Menu" + std::to_string(number);
+}
+
+}  // namespace
+
+void SetPageKinds(PageKinds kinds) {
+    pageKinds = std::move(kinds);
+}
+
+TMainForm::TMainForm(Ui::TForm* owner) : Ui::TForm(owner) {
+    SetCaption("Zarvinex DemoCD");
+    SetColor(Ui::clBlack);
+    SetCursor(kOwnCursor);
+    SetClientSize(640, 480);
+    BuildControls();
+    OnCreate = [this](Ui::TComponent* sender) { FormCreate(sender); };
+    OnClose = [this](Ui::TComponent* sender, Ui::TCloseAction& action) {
+        FormClose(sender, action);
+    };
+}
+
+Ui::TShape* TMainForm::AddMenuBox(int tag) {
+    auto* box = Add<Ui::TShape>(tag < 10 ? "MenuBox0" + std::to_string(tag) : "MenuBox10");
+    box->SetBounds(0, kMenuBoxTop + kMenuPitch * (tag - 1), 125, 35);
+    box->SetTag(tag);
+    box->SetBrushColor(Assets::BoxColor);
+    box->SetPenColor(Ui::clWhite);
+    box->SetPenWidth(2);
+    box->SetCursor(kOwnCursor);
+    box->SetVisible(false);
+    menuBoxes_[static_cast<std::size_t>(tag - 1)] = box;
+    return box;
+}
+
+Ui::TLabel* TMainForm::AddMenuLabel(int tag) {
+    auto* label = Add<Ui::TLabel>(tag < 10 ? "MenuLabel0" + std::to_string(tag) : "MenuLabel10");
+    label->SetBounds(8, kMenuLabelTop + kMenuPitch * (tag - 1), 107, 23);
+    label->SetTag(tag);
+    label->Font().SetName(Assets::kRubricaFace);
+    label->Font().SetHeight(-19);
+    label->Font().SetBold(true);
+    label->Font().SetColor(Ui::clWhite);
+    label->Font().SetCharset(Ui::TFontCharset::Russian);
+    label->SetAlignment(Ui::TAlignment::taRightJustify);
+    label->SetTransparent(true);
+    label->SetCursor(kOwnCursor);
+    label->SetVisible(false);
+    label->OnClick = [this](Ui::TComponent* sender) { MenuLabelClick(sender); };
+    label->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
+        MenuLabelMouseMove(sender, shift, x, y);
+    };
+    menuLabels_[static_cast<std::size_t>(tag - 1)] = label;
+    return label;
+}
+
+// The design's z-order, back to front: where boxes share their outline on
+// the 33-pixel pitch, the lower box is drawn over the upper one.
+void TMainForm::BuildControls() {
+    BackgroundImage = Add<Ui::TImage>("BackgroundImage");
+    BackgroundImage->SetBounds(0, 0, 640, 480);
+    BackgroundImage->Picture().SetGraphic(Assets::MainBackground());
+    BackgroundImage->SetCursor(kOwnCursor);
+    BackgroundImage->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
+                                          int y) { BackgroundImageMouseMove(sender, shift, x, y); };
+
+    AddMenuBox(1)->SetBrushColor(Ui::clBlack);
+    MenuBox(1)->SetVisible(true);
+    AddMenuBox(2);
+    AddMenuLabel(2);
+    for (int tag = 3; tag <= kMenuEntries; ++tag) {
+        AddMenuBox(tag);
+    }
+    AddMenuLabel(1)->SetVisible(true);
+    for (int tag = 3; tag <= kMenuEntries; ++tag) {
+        AddMenuLabel(tag);
+    }
+
+    MainStatusLabel = Add<Ui::TLabel>("MainStatusLabel");
+    MainStatusLabel->SetBounds(148, 435, 357, 40);
+    MainStatusLabel->Font().SetName(Assets::kPragmaticaFace);
+    MainStatusLabel->Font().SetHeight(-11);
+    MainStatusLabel->Font().SetColor(Ui::clWhite);
+    MainStatusLabel->Font().SetCharset(Ui::TFontCharset::Ansi);
+    MainStatusLabel->SetColor(Ui::clNavy);
+    MainStatusLabel->SetTransparent(true);
+    MainStatusLabel->SetWordWrap(true);
+    MainStatusLabel->SetCursor(kOwnCursor);
+
+    ExitButtonImage = Add<Ui::TImage>("ExitButtonImage");
+    ExitButtonImage->SetBounds(592, 2, 44, 14);
+    ExitButtonImage->SetAutoSize(true);
+    ExitButtonImage->Picture().SetGraphic(Assets::ExitButtonLit());
+    ExitButtonImage->SetCursor(kOwnCursor);
+    ExitButtonImage->SetVisible(false);
+
+    // An invisible hit area over the exit marking of the background.
+    ExitButtonLabel = Add<Ui::TLabel>("ExitButtonLabel");
+    ExitButtonLabel->SetBounds(592, 2, 44, 14);
+    ExitButtonLabel->SetTransparent(true);
+    ExitButtonLabel->SetCursor(kOwnCursor);
+    ExitButtonLabel->OnClick = [this](Ui::TComponent* sender) { ExitButtonLabelClick(sender); };
+    ExitButtonLabel->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
+                                          int y) { ExitButtonLabelMouseMove(sender, shift, x, y); };
+}
+
+void TMainForm::FormCreate(Ui::TComponent* /*Sender*/) {
+    SetWidth(640);
+    SetHeight(480);
+    // Integer division toward zero: a screen one pixel narrower than the
+    // window still gives 0, three pixels narrower -1. The pages place
+    // themselves by these, so they come before the start page.
+    SetTop((Ui::Screen().Height() - Height()) / 2);
+    SetLeft((Ui::Screen().Width() - Width()) / 2);
+
+    LoadMenus();
+
+    // The start entry is selected through the click handler, as if clicked:
+    // with ActiveItem at 0 any start entry counts as a new selection. An
+    // error escaping here ends this handler, so fonts and cursor are then
+    // not installed.
+    MarkActiveBox();
+    MainStatusLabel->SetTag(ActiveItem);
+    PreviousItem = 0;
+    ActiveItem = 0;
+    MenuLabelClick(MainStatusLabel);
+
+    for (const char* file : kFontFiles) {
+        Ui::PrivateFonts::AddFontFile(file);
+    }
+    Ui::Screen().SetCursors(kOwnCursor, Pictures::LoadCursorFromFile(kCursorFile));
+}
+
+void TMainForm::FormClose(Ui::TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) {
+    for (const char* file : kFontFiles) {
+        Ui::PrivateFonts::RemoveFontFile(file);
+    }
+}
+
+void TMainForm::LoadMenus() {
+    for (int n = 1; n <= kMenuEntries; ++n) {
+        MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];
+        const std::string section = MenuSection(n);
+        entry.Caption = DataFileUnit::ReadDataString(kMenuFile, section, "Caption");
+        entry.Action = DataFileUnit::ReadDataString(kMenuFile, section, "Action");
+        entry.Parameter = DataFileUnit::ReadDataString(kMenuFile, section, "Parameter");
+        entry.Comment = TextConversion::ConvertLineBreaks(
+            DataFileUnit::ReadDataString(kMenuFile, section, "Comment"));
+        entry.Shown = entry.Caption != DataFileUnit::kMissingString &&
+                      entry.Action != DataFileUnit::kMissingString;
+    }
+    for (int n = 1; n <= kMenuEntries; ++n) {
+        const MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];
+        MenuLabel(n)->SetCaption(entry.Caption);
+        MenuLabel(n)->SetVisible(entry.Shown);
+        MenuBox(n)->SetVisible(entry.Shown);
+    }
+    ActiveItem = StartEntry(DataFileUnit::ReadDataInteger(kMenuFile, "Main", "ActiveMenuItem"));
+    MainStatusLabel->SetCaption(MenuActions[static_cast<std::size_t>(ActiveItem)].Comment);
+    ExitComment = DataFileUnit::ReadDataString(kMenuFile, "Main", "ExitComment");
+}
+
+void TMainForm::ResetHighlight() {
+    for (Ui::TLabel* label : menuLabels_) {
+        label->Font().SetColor(Ui::clWhite);
+    }
+    MainStatusLabel->SetCaption(MenuActions[static_cast<std::size_t>(ActiveItem)].Comment);
+    ExitButtonImage->Hide();
+}
+
+void TMainForm::MarkActiveBox() {
+    if (IsMenuEntry(ActiveItem)) {
+        MenuBox(ActiveItem)->SetBrushColor(Ui::clBlack);
+    }
+}
+
+void TMainForm::UnmarkActiveBox() {
+    if (IsMenuEntry(ActiveItem)) {
+        MenuBox(ActiveItem)->SetBrushColor(Assets::BoxColor);
+    }
+}
+
+void TMainForm::MenuLabelMouseMove(Ui::TComponent* Sender, Ui::TShiftState /*Shift*/, int /*X*/,
+                                   int /*Y*/) {
+    auto* label = static_cast<Ui::TLabel*>(Sender);
+    const int n = label->Tag();
+    // The selected entry's caption never turns gold.
+    if (n == ActiveItem) {
+        ResetHighlight();
+        return;
+    }
+    if (label->Font().Color() != Assets::HighlightColor) {
+        ResetHighlight();
+        label->Font().SetColor(Assets::HighlightColor);
+        MainStatusLabel->SetCaption(MenuActions[static_cast<std::size_t>(n)].Comment);
+    }
+}
+
+void TMainForm::BackgroundImageMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftState /*Shift*/,
+                                         int /*X*/, int /*Y*/) {
+    ResetHighlight();
+}
+
+void TMainForm::ExitButtonLabelMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftState /*Shift*/,
+                                         int /*X*/, int /*Y*/) {
+    if (ExitButtonImage->Visible()) {
+        return;
+    }
+    ResetHighlight();
+    ExitButtonImage->Show();
+    MainStatusLabel->SetCaption(ExitComment);
+}
+
+void TMainForm::ExitButtonLabelClick(Ui::TComponent* /*Sender*/) {
+    Close();
+}
+
+void TMainForm::MenuLabelClick(Ui::TComponent* Sender) {
+    const int n = Sender->Tag();
+    if (n == ActiveItem || n < 0 || n > kMenuEntries) {
+        return;
+    }
+    UnmarkActiveBox();
+    PreviousItem = ActiveItem;
+    ActiveItem = n;
+    MarkActiveBox();
+    Ui::Application().ProcessMessages();
+
+    CurrentAction = MenuActions[static_cast<std::size_t>(n)];
+    if (CurrentAction.Action == "about") {
+        OpenPage(pageKinds.CreateAboutPage);
+    } else if (CurrentAction.Action == "list") {
+        OpenPage(pageKinds.CreateListPage);
+    } else if (CurrentAction.Action == "item") {
+        OpenItemPage();
+    }
+}
+
+// Replaces the page beside the menu. A page that fails while it is being
+// made or shown is dropped without a word, and no page is then current.
+void TMainForm::OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create) {
+    delete std::exchange(CurrentPage, nullptr);
+    std::unique_ptr<Ui::TForm> page;
+    try {
+        page.reset(create(this));
+        page->Show();
+        CurrentPage = page.release();
+    } catch (...) {
+    }
+}
+
+void TMainForm::OpenItemPage() {
+    std::vector<std::string> sections;
+    DataFileUnit::ReadDataSections("data\\" + CurrentAction.Parameter, sections);
+    if (sections.empty()) {
+        // Reported through the standard error box like the list's own
+        // index error; the entry stays selected and nothing else happens.
+        throw std::out_of_range("List index out of bounds (0)");
+    }
+    CurrentSection = sections.front();
+    {
+        const std::unique_ptr<Ui::TForm> item(pageKinds.CreateItemPage(this));
+        item->ShowModal();
+    }
+    AfterItemPage();
+}
+
+// The entry selected before the item entry is selected again, which
+// rebuilds its page. Without one, the item entry is deselected.
+void TMainForm::AfterItemPage() {
+    if (PreviousItem != 0) {
+        MainStatusLabel->SetTag(PreviousItem);
+        MenuLabelClick(MainStatusLabel);
+        return;
+    }
+    UnmarkActiveBox();
+    ActiveItem = 0;
+    CurrentAction = MenuAction{};
+}
+
+}  // namespace MainFormUnit

@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+"""Start-up benchmark: the shell on the sample disc against a bare frameless
+640 x 480 Qt window, both run on one private Xvfb server, alternately, each
+as a whole process that ends after its first painted frame. Prints the
+median times, their ratio and the peak memory of each.
+
+    startup.py BUILD_DIR [RUNS]"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+
+def start_xvfb():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    return server, ":" + number
+
+
+def run_once(command, cwd, env):
+    """Wall time of one whole run, from start to exit."""
+    start = time.perf_counter()
+    subprocess.run(command, cwd=cwd, env=env, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=60)
+    return time.perf_counter() - start
+
+
+def peak_memory(command, cwd, env):
+    """Peak resident size in KiB of one run, measured in a fresh interpreter
+    whose only child it is."""
+    probe = subprocess.run(
+        [sys.executable, "-c",
+         "import resource,subprocess,sys;subprocess.run(sys.argv[1:],check=True,"
+         "stdout=subprocess.DEVNULL,stderr=subprocess.DEVNULL);"
+         "print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)"] + command,
+        cwd=cwd, env=env, check=True, capture_output=True, text=True)
+    return int(probe.stdout.strip())
+
+
+def main():
+    build = os.path.abspath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    server, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display, DEMOCD_EXIT_AFTER_FIRST_FRAME="1")
+    env.setdefault("XDG_RUNTIME_DIR", "/tmp")
+    shell = ([os.path.join(build, "democd")], os.path.join(ROOT, "sample-disc"))
+    bare = ([os.path.join(build, "tests", "bench", "democd_bench_bare_window")], ROOT)
+    try:
+        for command, cwd in (shell, bare):  # warm the caches
+            run_once(command, cwd, env)
+        times = {"shell": [], "bare": []}
+        for _ in range(runs):
+            for name, (command, cwd) in (("bare", bare), ("shell", shell)):
+                times[name].append(run_once(command, cwd, env))
+        peaks = {name: peak_memory(command, cwd, env)
+                 for name, (command, cwd) in (("bare", bare), ("shell", shell))}
+    finally:
+        server.terminate()
+        server.wait()
+    shell_median = statistics.median(times["shell"])
+    bare_median = statistics.median(times["bare"])
+    print(f"start-up to first frame, median of {runs}: shell {shell_median * 1000:.1f} ms, "
+          f"bare window {bare_median * 1000:.1f} ms, ratio {shell_median / bare_median:.2f} "
+          f"(limit 1.5)")
+    print(f"peak memory: shell {peaks['shell'] / 1024:.1f} MiB, "
+          f"bare window {peaks['bare'] / 1024:.1f} MiB")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The real program on a real X server against the sample disc, moved and
+# clicked with xdotool: the start page opens beside the centred main window,
+# hovering an entry lights its caption gold, clicking it selects it and
+# replaces the page, and the exit button ends the program with status 0
+# within a second.
+set -euo pipefail
+binary=$1
+source_dir=$2
+. "$source_dir/scripts/xvfb.sh"
+
+shell=
+cleanup() {
+  [ -n "$shell" ] && kill "$shell" 2>/dev/null || true
+  stop_xvfb
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The colour of one screen pixel as #RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+
+# Whether a screen rectangle holds a pixel of a colour.
+holds_colour() {
+  local pixels
+  pixels=$(import -window root -crop "$3x$4+$1+$2" -depth 8 txt:-)
+  grep -q "$5" <<<"$pixels"
+}
+
+start_xvfb 1024x768
+(cd "$source_dir/sample-disc" && exec "$binary") &
+shell=$!
+main=$(wait_for_window "Zarvinex DemoCD" 15) || fail "no main window"
+wait_for_window "AboutPage" 5 >/dev/null || fail "the start entry's about page is not open"
+left=192
+top=144
+
+# Entry 2's label: 107 x 23 at (8, 88) of the window.
+xdotool mousemove $((left + 60)) $((top + 99))
+sleep 0.5
+holds_colour $((left + 8)) $((top + 88)) 107 23 '#F5D200' || fail "hovering entry 2 did not light its caption"
+[ "$(pixel $((left + 4)) $((top + 93)))" = "#656565" ] || fail "entry 2's box is not grey"
+[ "$(pixel $((left + 4)) $((top + 60)))" = "#000000" ] || fail "entry 1's box is not black"
+
+xdotool click 1
+wait_for_window "ListForm" 5 >/dev/null || fail "clicking entry 2 opened no list page"
+xdotool search --onlyvisible --name '^AboutPage$' >/dev/null 2>&1 && fail "the about page is still open"
+sleep 0.3
+[ "$(pixel $((left + 4)) $((top + 93)))" = "#000000" ] || fail "entry 2's box did not turn black"
+[ "$(pixel $((left + 4)) $((top + 60)))" = "#656565" ] || fail "entry 1's box did not turn grey"
+
+xdotool mousemove $((left + 612)) $((top + 8))
+sleep 0.3
+xdotool click 1
+waited=0
+while kill -0 "$shell" 2>/dev/null; do
+  [ "$waited" -lt 10 ] || fail "the exit button did not end the program within a second"
+  sleep 0.1
+  waited=$((waited + 1))
+done
+status=0
+wait "$shell" || status=$?
+shell=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "ok: hover, selection, page replacement and exit"
