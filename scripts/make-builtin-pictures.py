@@ -303,6 +303,23 @@ def png_bytes(img):
     return buf.getvalue()
 
 
+def bmp_bytes(img):
+    """A Windows bitmap: with a palette of exactly the picture's colours when
+    it has 256 or fewer, else 24-bit. The window pictures are stored this
+    way, uncompressed, because they are decoded at every start-up."""
+    colours = img.getcolors(256)
+    if colours is not None:
+        palette = sorted(colour for _, colour in colours)
+        index = {colour: i for i, colour in enumerate(palette)}
+        indexed = Image.new("P", img.size)
+        indexed.putpalette([channel for colour in palette for channel in colour])
+        indexed.putdata([index[pixel] for pixel in img.getdata()])
+        img = indexed
+    buf = io.BytesIO()
+    img.save(buf, "BMP")
+    return buf.getvalue()
+
+
 def icon_bytes(icons):
     """An ICO with the 32 x 32 picture in 24-bit colour and the 16 x 16 one
     with a 256-colour palette, each with its 1-bit transparency mask."""
@@ -340,12 +357,12 @@ def build():
     check_wink(about, blink)
     icons = {size: emblem(size) for size in (32, 16)}
     return {
-        "main-background.png": png_bytes(main),
-        "exit-lit.png": png_bytes(exit_lit(main)),
-        "about-background.png": png_bytes(about),
-        "about-blink.png": png_bytes(blink),
-        "list-background.png": png_bytes(list_background()),
-        "item-background.png": png_bytes(item_background()),
+        "main-background.bmp": bmp_bytes(main),
+        "exit-lit.bmp": bmp_bytes(exit_lit(main)),
+        "about-background.bmp": bmp_bytes(about),
+        "about-blink.bmp": bmp_bytes(blink),
+        "list-background.bmp": bmp_bytes(list_background()),
+        "item-background.bmp": bmp_bytes(item_background()),
         "democd.ico": icon_bytes(icons),
         "democd-32.png": png_bytes(icons[32]),
         "democd-16.png": png_bytes(icons[16]),

@@ -14,6 +14,7 @@
 #include "content/PathResolver.h"
 #include "pictures/codecs/AnimatedCursor.h"
 #include "pictures/codecs/IconFile.h"
+#include "ui/TBitmapGraphic.h"
 
 namespace Pictures {
 namespace {
@@ -49,15 +50,7 @@ QImage ToQImage(const Codecs::IconImage& image) {
         return QImage::fromData(image.png.data(), static_cast<int>(image.png.size()), "PNG");
     }
     const Codecs::RgbaImage& pixels = image.pixels;
-    QImage converted(pixels.width, pixels.height, QImage::Format_ARGB32);
-    if (converted.isNull()) {
-        return converted;
-    }
-    for (int y = 0; y < pixels.height; ++y) {
-        std::copy_n(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width,
-                    pixels.width, reinterpret_cast<std::uint32_t*>(converted.scanLine(y)));
-    }
-    return converted;
+    return Ui::ImageFromPixels(pixels.width, pixels.height, pixels.pixels, false);
 }
 
 // A hotspot outside the image, which files do contain, is moved to its nearest edge: the window

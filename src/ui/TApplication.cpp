@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -25,19 +26,27 @@ int& PreparePlatform(int& argc) {
     return argc;
 }
 
-// Start-up is measured from the outside as the run of a process that ends
-// once the main window has painted its first frame.
+// Start-up is measured from the outside: the process says when the main
+// window has painted its first frame, and then ends.
 class FirstFrameWatcher : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, [] { Application().Terminate(); });
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, [] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                Application().Terminate();
+            });
         }
         return QObject::eventFilter(watched, event);
     }
+
+  private:
+    bool painted_ = false;
 };
 
 void ExitAfterFirstFrame(TForm& form) {

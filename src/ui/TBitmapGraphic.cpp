@@ -1,6 +1,7 @@
 #include "ui/TBitmapGraphic.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 namespace Ui {
@@ -10,6 +11,20 @@ TBitmapGraphic::TBitmapGraphic(QImage image)
 
 std::shared_ptr<TBitmapGraphic> TBitmapGraphic::FromResource(const QString& path) {
     return std::make_shared<TBitmapGraphic>(QImage(path));
+}
+
+QImage ImageFromPixels(int width, int height, std::vector<std::uint32_t> pixels, bool opaque) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return {};
+    }
+    // Fresh memory costs a page fault per page on first touch, which for a
+    // full-window picture is most of its decoding time: hand the buffer over.
+    auto* owned = new std::vector<std::uint32_t>(std::move(pixels));
+    return QImage(
+        reinterpret_cast<uchar*>(owned->data()), width, height,
+        static_cast<qsizetype>(width) * 4, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
+        [](void* buffer) { delete static_cast<std::vector<std::uint32_t>*>(buffer); }, owned);
 }
 
 QImage ScaleNearest(const QImage& image, QSize size) {

@@ -2,7 +2,9 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "ui/TGraphic.h"
 
@@ -27,6 +29,11 @@ class TBitmapGraphic : public TGraphic {
     QImage image_;
     mutable QImage scaled_;
 };
+
+// Decoded pixels (0xAARRGGBB, rows from the top) as a QImage that takes
+// over their memory instead of copying it: ARGB32 with their alpha, or RGB32
+// for pixels known to be opaque.
+QImage ImageFromPixels(int width, int height, std::vector<std::uint32_t> pixels, bool opaque);
 
 // Nearest-pixel scaling with the source pixel of destination column x at
 // floor(x * source width / destination width), and the same for rows.

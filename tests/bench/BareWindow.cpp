@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -15,7 +16,11 @@ class BareWindow : public QWidget {
         QPainter(this).fillRect(rect(), Qt::black);
         if (!painted_) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
     }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Start-up benchmark: the shell on the sample disc against a bare frameless
-640 x 480 Qt window, both run on one private Xvfb server, alternately, each
-as a whole process that ends after its first painted frame. Prints the
-median times, their ratio and the peak memory of each.
+640 x 480 Qt window, both run on one private Xvfb server, alternately. Each
+is timed from its start to the line it prints once its main window has
+painted the first frame; then it ends. Prints the median times, their ratio
+and the peak memory of each.
 
     startup.py BUILD_DIR [RUNS]"""
 import os
@@ -27,11 +28,16 @@ def start_xvfb():
 
 
 def run_once(command, cwd, env):
-    """Wall time of one whole run, from start to exit."""
+    """Time from the start of the process to its first painted frame."""
     start = time.perf_counter()
-    subprocess.run(command, cwd=cwd, env=env, check=True, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL, timeout=60)
-    return time.perf_counter() - start
+    process = subprocess.Popen(command, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+    line = process.stdout.readline()
+    elapsed = time.perf_counter() - start
+    process.stdout.read()
+    if process.wait(timeout=60) != 0 or line != b"first frame\n":
+        raise RuntimeError(f"{command[0]} did not report its first frame")
+    return elapsed
 
 
 def peak_memory(command, cwd, env):

@@ -213,36 +213,31 @@ TEST(ItemBackground, FrameAndLineSeparateTheTextPanelFromThePictureColumn) {
                                                    });
 }
 
-// Under the AND mask the colour image must be black, or Windows would draw
-// the pixel inverted instead of transparent. Qt's reader applies the mask of
-// palette images only, so a masked pixel reads as black or as transparent.
-bool MaskedInIcon(QRgb pixel) {
-    return qAlpha(pixel) == 0 || qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)) == kBlack;
-}
-
-TEST(ApplicationIcon, HoldsTheWindowIconsTwoPictures) {
-    QImageReader reader(Assets::ImagePath("democd.ico"));
-    ASSERT_EQ(reader.imageCount(), 2) << reader.errorString().toStdString();
-    for (const char* png : {"democd-32.png", "democd-16.png"}) {
-        const QImage fromIco = reader.read().convertToFormat(QImage::Format_ARGB32);
-        const QImage fromPng =
-            QImage(Assets::ImagePath(png)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(fromIco.size(), fromPng.size()) << png;
+// The window icon is decoded from the icon file with its masks; the PNG
+// copies installed for the desktop are the same pictures.
+TEST(ApplicationIcon, WindowIconMatchesTheDesktopPictures) {
+    Assets::ApplyApplicationMetadata();
+    const QIcon icon = QGuiApplication::windowIcon();
+    for (int size : {32, 16}) {
+        const QString png =
+            QStringLiteral(DEMOCD_SOURCE_DIR "/src/assets/images/democd-%1.png").arg(size);
+        const QImage want = QImage(png).convertToFormat(QImage::Format_ARGB32);
+        const QImage got =
+            icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(got.size(), want.size()) << size;
         int transparent = 0;
-        for (int y = 0; y < fromPng.height(); ++y) {
-            for (int x = 0; x < fromPng.width(); ++x) {
-                const QRgb want = fromPng.pixel(x, y);
-                const QRgb got = fromIco.pixel(x, y);
-                if (qAlpha(want) == 0) {
-                    ++transparent;
-                    ASSERT_TRUE(MaskedInIcon(got)) << png << " at " << x << "," << y;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const bool clear = qAlpha(want.pixel(x, y)) == 0;
+                transparent += clear;
+                if (clear) {
+                    ASSERT_EQ(qAlpha(got.pixel(x, y)), 0) << size << " at " << x << "," << y;
                 } else {
-                    ASSERT_EQ(got, want) << png << " at " << x << "," << y;
+                    ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << size << " at " << x << "," << y;
                 }
             }
         }
-        EXPECT_GT(transparent, 0) << png;
-        reader.jumpToNextImage();
+        EXPECT_GT(transparent, 0) << size;
     }
 }
 
