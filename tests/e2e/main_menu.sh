@@ -5,21 +5,7 @@
 # replaces the page, and the exit button ends the program with status 0
 # within a second.
 set -euo pipefail
-binary=$1
-source_dir=$2
-. "$source_dir/scripts/xvfb.sh"
-
-shell=
-cleanup() {
-  [ -n "$shell" ] && kill "$shell" 2>/dev/null || true
-  stop_xvfb
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/lib.sh"
 
 # The colour of one screen pixel as #RRGGBB.
 pixel() {
@@ -34,8 +20,7 @@ holds_colour() {
 }
 
 start_xvfb 1024x768
-(cd "$source_dir/sample-disc" && exec "$binary") &
-shell=$!
+start_shell
 main=$(wait_for_window "Zarvinex DemoCD" 15) || fail "no main window"
 wait_for_window "AboutPage" 5 >/dev/null || fail "the start entry's about page is not open"
 left=192
@@ -58,14 +43,5 @@ sleep 0.3
 xdotool mousemove $((left + 612)) $((top + 8))
 sleep 0.3
 xdotool click 1
-waited=0
-while kill -0 "$shell" 2>/dev/null; do
-  [ "$waited" -lt 10 ] || fail "the exit button did not end the program within a second"
-  sleep 0.1
-  waited=$((waited + 1))
-done
-status=0
-wait "$shell" || status=$?
-shell=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_exit "the click on the exit button"
 echo "ok: hover, selection, page replacement and exit"

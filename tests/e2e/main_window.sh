@@ -4,27 +4,12 @@
 # sizes, and a close request from the window system ends it with status 0
 # within a second.
 set -euo pipefail
-binary=$1
-source_dir=$2
-. "$source_dir/scripts/xvfb.sh"
-
-shell=
-cleanup() {
-  [ -n "$shell" ] && kill "$shell" 2>/dev/null || true
-  stop_xvfb
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/lib.sh"
 
 check_screen() {
   local size=$1 expected=$2
   start_xvfb "$size"
-  (cd "$source_dir/sample-disc" && exec "$binary") &
-  shell=$!
+  start_shell
   local id
   id=$(wait_for_window "Zarvinex DemoCD" 15) || fail "no main window on a $size screen"
   local info
@@ -38,16 +23,7 @@ check_screen() {
     fail "on a $size screen the window is $w x $h at $x,$y, expected 640 x 480 at $expected"
 
   /usr/bin/python3 "$source_dir/tests/e2e/xclose.py" "$id"
-  local waited=0
-  while kill -0 "$shell" 2>/dev/null; do
-    [ "$waited" -lt 10 ] || fail "the program did not end within a second of the close request"
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  local status=0
-  wait "$shell" || status=$?
-  shell=
-  [ "$status" -eq 0 ] || fail "the program ended with status $status"
+  expect_clean_exit "the close request"
   stop_xvfb
   echo "ok: $size screen, window at $expected, closed with status 0"
 }
