@@ -1,18 +1,24 @@
 #include "pictures/codecs/BitmapFile.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <vector>
 
+#include "pictures/codecs/DibBitFields.h"
 #include "pictures/codecs/DibHeader.h"
 #include "pictures/codecs/DibPixels.h"
+#include "pictures/codecs/DibRle.h"
 #include "pictures/codecs/ImageLimits.h"
 
 namespace Codecs {
 namespace {
 
 constexpr std::uint64_t kFileHeaderSize = 14;
-constexpr std::uint32_t kOpaque = 0xFF000000;
+constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 constexpr std::uint64_t kLargestColorTable = 256;
+constexpr unsigned kCoreColorEntryBytes = 3;
+constexpr unsigned kColorEntryBytes = 4;
 
 Failure NotValid() {
     return Failure{"Bitmap image is not valid"};
@@ -21,37 +27,90 @@ Failure StreamReadError() {
     return Failure{"Stream read error"};
 }
 
-bool IsDecodedBitCount(unsigned bitCount) {
-    return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24 || bitCount == 32;
+bool IsMaskedBitCount(unsigned bitCount) {
+    return bitCount == 16 || bitCount == 32;
 }
 
-// Entries the file stores after the header: what it declares, or a full
-// table for the indexed depths when it declares none.
-std::uint64_t StoredColorEntries(const DibHeader& header) {
-    if (header.colorsUsed != 0 || header.bitCount > 8) {
-        return header.colorsUsed;
+bool IsDecodable(const DibHeader& header) {
+    const unsigned bitCount = header.bitCount;
+    switch (header.compression) {
+        case kDibCompressionNone:
+            return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 24 ||
+                   IsMaskedBitCount(bitCount);
+        // Run-length data has no way to say its rows go top-down.
+        case kDibCompressionRle8:
+            return bitCount == 8 && header.height > 0;
+        case kDibCompressionRle4:
+            return bitCount == 4 && header.height > 0;
+        case kDibCompressionBitFields:
+        case kDibCompressionAlphaBitFields:
+            return header.form == DibHeaderForm::Windows && IsMaskedBitCount(bitCount);
+        default:
+            return false;
     }
-    return std::uint64_t{1} << header.bitCount;
 }
 
-void UnpackRows(Bytes pixels, const DibHeader& header, std::span<const std::uint32_t> colors,
-                RgbaImage& image) {
-    const std::uint64_t rowBytes =
-        DibRowBytes(static_cast<std::uint64_t>(image.width), header.bitCount);
+bool IsRunLength(const DibHeader& header) {
+    return header.compression == kDibCompressionRle8 || header.compression == kDibCompressionRle4;
+}
+
+// Bytes of masks that follow a BITMAPINFOHEADER; longer headers hold their masks themselves.
+std::uint64_t TrailingMaskBytes(const DibHeader& header) {
+    if (header.headerSize != kDibInfoHeaderSize) {
+        return 0;
+    }
+    switch (header.compression) {
+        case kDibCompressionBitFields:
+            return 12;
+        case kDibCompressionAlphaBitFields:
+            return 16;  // the alpha mask is skipped, as every pixel is opaque
+        default:
+            return 0;
+    }
+}
+
+// Entries stored after the header and masks: what it declares, or a full table for the indexed
+// depths when it declares none. OS/2 1.x headers declare nothing and always store a full table.
+std::uint64_t StoredColorEntries(const DibHeader& header) {
+    if (header.form == DibHeaderForm::Os2Core || (header.colorsUsed == 0 && header.bitCount <= 8)) {
+        return header.bitCount <= 8 ? std::uint64_t{1} << header.bitCount : 0;
+    }
+    return header.colorsUsed;
+}
+
+// The masks of a masked depth; nothing when they are not each one run of bits.
+std::optional<DibBitFields> ReadBitFields(const DibHeader& header, Bytes trailingMasks) {
+    if (header.compression == kDibCompressionNone) {
+        return DibBitFields::Defaults(header.bitCount);
+    }
+    if (trailingMasks.empty()) {
+        return DibBitFields::FromMasks(header.redMask, header.greenMask, header.blueMask);
+    }
+    ByteReader reader(trailingMasks);
+    const std::uint32_t red = reader.U32();
+    const std::uint32_t green = reader.U32();
+    const std::uint32_t blue = reader.U32();
+    return DibBitFields::FromMasks(red, green, blue);
+}
+
+// Unpacks the stored rows through unpackRow(row, out), which receives whole pixels only. A row the
+// data ends inside gives the pixels it holds; the rows after it stay black. The image is built
+// row by row in its own order, so that each row is filled while it is in the cache.
+template <typename UnpackRow>
+void UnpackRows(Bytes pixels, const DibHeader& header, RgbaImage& image, UnpackRow unpackRow) {
+    const auto width = static_cast<std::size_t>(image.width);
+    const std::uint64_t rowBytes = DibRowBytes(width, header.bitCount);
     const bool bottomUp = header.height > 0;
-    for (int stored = 0; stored < image.height; ++stored) {
-        const std::optional<Bytes> row = Slice(pixels, stored * rowBytes, rowBytes);
-        if (!row) {
-            break;  // the file ends here; the rest stays black
-        }
-        const int y = bottomUp ? image.height - 1 - stored : stored;
-        const std::span<std::uint32_t> out(
-            image.pixels.data() +
-                static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
-            static_cast<std::size_t>(image.width));
-        UnpackDibRow(*row, header.bitCount, colors, out);
-        for (std::uint32_t& pixel : out) {
-            pixel |= kOpaque;
+    image.pixels.reserve(width * static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        const std::size_t start = image.pixels.size();
+        image.pixels.resize(start + width, kOpaqueBlack);
+        const int stored = bottomUp ? image.height - 1 - y : y;
+        const std::uint64_t offset = static_cast<std::uint64_t>(stored) * rowBytes;
+        if (offset < pixels.size()) {
+            const Bytes row = pixels.subspan(offset, std::min(rowBytes, pixels.size() - offset));
+            const std::size_t complete = std::min(width, row.size() * 8 / header.bitCount);
+            unpackRow(row, std::span(image.pixels).subspan(start, complete));
         }
     }
 }
@@ -67,35 +126,61 @@ Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
     if (fileHeader[0] != 'B' || fileHeader[1] != 'M') {
         return NotValid();
     }
-    const Bytes rest = bytes.subspan(kFileHeaderSize);
-    const std::optional<DibHeader> header = ReadDibHeader(rest);
-    if (!header) {
-        return StreamReadError();
-    }
-    if (header->planes != 1 || header->compression != kDibCompressionNone ||
-        !IsDecodedBitCount(header->bitCount)) {
-        return NotValid();
-    }
-    const std::int64_t height = header->height < 0 ? -std::int64_t{header->height} : header->height;
-    if (!FitsImageLimits(header->width, height)) {
-        return NotValid();
-    }
-    reader.Skip(header->headerSize);
-    const Bytes table = reader.Take(StoredColorEntries(*header) * 4);
+    const std::uint32_t headerSize = reader.U32();
     if (reader.Failed()) {
         return StreamReadError();
     }
-    // Only as many entries as the depth can index are used, so a table that
-    // claims more is cut and nothing is ever written past it.
-    const std::vector<std::uint32_t> colors =
-        ReadColorTable(table.first(std::min<std::size_t>(table.size(), kLargestColorTable * 4)));
+    if (!IsBitmapHeaderSize(headerSize)) {
+        return NotValid();
+    }
+    const std::optional<DibHeader> header = ReadBitmapHeader(bytes.subspan(kFileHeaderSize));
+    if (!header) {
+        return StreamReadError();
+    }
+    const std::int64_t height = header->height < 0 ? -std::int64_t{header->height} : header->height;
+    if (header->planes != 1 || !IsDecodable(*header) || !FitsImageLimits(header->width, height)) {
+        return NotValid();
+    }
+    reader.Skip(header->headerSize - 4);
+    const Bytes trailingMasks = reader.Take(TrailingMaskBytes(*header));
+    const unsigned entryBytes =
+        header->form == DibHeaderForm::Os2Core ? kCoreColorEntryBytes : kColorEntryBytes;
+    const Bytes table = reader.Take(StoredColorEntries(*header) * entryBytes);
+    if (reader.Failed()) {
+        return StreamReadError();
+    }
+    std::optional<DibBitFields> bitFields;
+    if (IsMaskedBitCount(header->bitCount)) {
+        bitFields = ReadBitFields(*header, trailingMasks);
+        if (!bitFields) {
+            return NotValid();
+        }
+    }
+    // Only as many entries as the depth can index are used, so a table that claims more is cut
+    // and nothing is ever written past it.
+    const std::vector<std::uint32_t> colors = ReadColorTable(
+        table.first(std::min<std::size_t>(table.size(), kLargestColorTable * entryBytes)),
+        entryBytes);
 
     RgbaImage image;
     image.width = header->width;
     image.height = static_cast<int>(height);
-    image.pixels.assign(
-        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), kOpaque);
-    UnpackRows(bytes.subspan(reader.Position()), *header, colors, image);
+    const Bytes pixels = bytes.subspan(reader.Position());
+    const unsigned bitCount = header->bitCount;
+    if (IsRunLength(*header)) {
+        image.pixels.assign(
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
+            kOpaqueBlack);
+        DecodeDibRle(pixels, bitCount, colors, image);
+    } else if (bitFields) {
+        UnpackRows(pixels, *header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            bitFields->UnpackRow(row, bitCount, out);
+        });
+    } else {
+        UnpackRows(pixels, *header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            UnpackDibRow(row, bitCount, colors, out);
+        });
+    }
     return image;
 }
 

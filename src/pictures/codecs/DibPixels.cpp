@@ -21,11 +21,20 @@ void UnpackIndexed(Bytes row, unsigned bitCount, std::span<const std::uint32_t> 
     }
 }
 
+// The caller has checked that the row holds every pixel of out, so the loops index without
+// further checks; they are the whole cost of decoding a large true-colour picture.
 void UnpackDirect(Bytes row, unsigned bytesPerPixel, std::span<std::uint32_t> out) {
-    for (std::size_t x = 0; x < out.size(); ++x) {
-        const Bytes pixel = row.subspan(x * bytesPerPixel, bytesPerPixel);
-        const std::uint32_t alpha = bytesPerPixel == 4 ? std::uint32_t{pixel[3]} << 24 : kOpaque;
-        out[x] = alpha | Rgb(pixel[2], pixel[1], pixel[0]);
+    const std::uint8_t* pixel = row.data();
+    std::uint32_t* target = out.data();
+    std::uint32_t* const end = target + out.size();
+    if (bytesPerPixel == 3) {
+        for (; target != end; ++target, pixel += 3) {
+            *target = kOpaque | Rgb(pixel[2], pixel[1], pixel[0]);
+        }
+        return;
+    }
+    for (; target != end; ++target, pixel += 4) {
+        *target = std::uint32_t{pixel[3]} << 24 | Rgb(pixel[2], pixel[1], pixel[0]);
     }
 }
 
@@ -35,10 +44,10 @@ std::uint64_t DibRowBytes(std::uint64_t width, unsigned bitCount) {
     return (width * bitCount + 31) / 32 * 4;
 }
 
-std::vector<std::uint32_t> ReadColorTable(Bytes table) {
+std::vector<std::uint32_t> ReadColorTable(Bytes table, unsigned entryBytes) {
     std::vector<std::uint32_t> colors;
-    colors.reserve(table.size() / 4);
-    for (std::size_t i = 0; i + 4 <= table.size(); i += 4) {
+    colors.reserve(table.size() / entryBytes);
+    for (std::size_t i = 0; i + entryBytes <= table.size(); i += entryBytes) {
         colors.push_back(kOpaque | Rgb(table[i + 2], table[i + 1], table[i]));
     }
     return colors;
