@@ -9,6 +9,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # djpeg, for the JPEG reader's reference pixels (tests/data/jpeg/make-reference-hashes.py)
+  libjpeg-turbo-progs
   # fuzzing
   clang libclang-rt-14-dev
   # running on X11 and end-to-end tests

@@ -1,0 +1,150 @@
+#include "pictures/codecs/JpegDecompressor.h"
+
+#include <jerror.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "pictures/codecs/ImageLimits.h"
+
+namespace Codecs {
+namespace {
+
+// The decoder is handed the file in blocks of this size, as from a file read piece by piece.
+constexpr std::size_t kSourceBlockSize = 4096;
+
+// A progressive file may repeat scans without end, and every scan walks the whole image even when
+// it holds no data, so the scans a file may have are capped, the more tightly the larger its
+// picture: at most 16 for a picture of the largest size (encoders write 10 for a colour picture),
+// which keeps the work of repeated scans within a fraction of a second.
+constexpr std::int64_t kMaxScans = 1000;
+constexpr std::int64_t kMaxScanPixels = 16 * kMaxImagePixels;
+
+// The decoder's own memory. The most a picture within the limits needs is when it is progressive
+// and quantized with a palette of its own: the coefficients of three full-resolution components
+// and the colour rows kept for the second pass, 9 bytes a pixel. More than that is a hostile file.
+constexpr long kMaxDecoderMemory = static_cast<long>(3 * kMaxImageBytes);
+
+// The numbers the program reports follow the message list of the libjpeg it was first built on,
+// which has one entry fewer near its start than libjpeg-turbo's: every code after
+// JERR_ARITH_NOTIMPL is one lower there. An empty file is #41 and a file that is no JPEG #52, as
+// users and support notes know them.
+int ReportedNumber(int code) {
+    return code > JERR_ARITH_NOTIMPL ? code - 1 : code;
+}
+
+}  // namespace
+
+JpegDecompressor::JpegDecompressor(Bytes bytes) {
+    info_.err = jpeg_std_error(&errors_.manager);
+    errors_.manager.error_exit = ExitOnError;
+    errors_.manager.emit_message = DropMessage;
+    errors_.manager.output_message = DropOutput;
+    // Creating the decompressor allocates, which may fail like any later step.
+    if (setjmp(errors_.jump) != 0) {
+        return;
+    }
+    jpeg_create_decompress(&info_);
+    created_ = true;
+    info_.mem->max_memory_to_use = kMaxDecoderMemory;
+
+    source_.bytes = bytes;
+    source_.position = 0;
+    source_.manager.next_input_byte = nullptr;
+    source_.manager.bytes_in_buffer = 0;
+    source_.manager.init_source = InitSource;
+    source_.manager.fill_input_buffer = FillInputBuffer;
+    source_.manager.skip_input_data = SkipInputData;
+    source_.manager.resync_to_restart = jpeg_resync_to_restart;
+    source_.manager.term_source = TermSource;
+    info_.src = &source_.manager;
+
+    progress_.progress_monitor = LimitScans;
+    info_.progress = &progress_;
+}
+
+JpegDecompressor::~JpegDecompressor() {
+    if (created_) {
+        jpeg_destroy_decompress(&info_);
+    }
+}
+
+bool JpegDecompressor::ReadHeader() {
+    if (!Run([this] { jpeg_read_header(&info_, TRUE); })) {
+        return false;
+    }
+    if (!FitsImageLimits(info_.image_width, info_.image_height)) {
+        errors_.manager.msg_code = JERR_IMAGE_TOO_BIG;
+        return false;
+    }
+    return true;
+}
+
+Failure JpegDecompressor::LastFailure() const {
+    return Failure{"JPEG error #" + std::to_string(ReportedNumber(errors_.manager.msg_code))};
+}
+
+void JpegDecompressor::ExitOnError(j_common_ptr common) {
+    // The manager is the first member of its standard-layout holder.
+    std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->jump, 1);
+}
+
+void JpegDecompressor::DropMessage(j_common_ptr, int) {}
+
+void JpegDecompressor::DropOutput(j_common_ptr) {}
+
+void JpegDecompressor::InitSource(j_decompress_ptr) {}
+
+boolean JpegDecompressor::FillInputBuffer(j_decompress_ptr info) {
+    SourceManager& source = *reinterpret_cast<SourceManager*>(info->src);
+    const std::size_t left = source.bytes.size() - source.position;
+    if (left == 0) {
+        if (source.bytes.empty()) {
+            ERREXIT(info, JERR_INPUT_EMPTY);
+        }
+        // Like libjpeg's own sources, answer the end of the data with an end-of-image marker as
+        // often as asked, so that the decoder completes a picture cut short on its own.
+        static const JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
+        source.manager.next_input_byte = kEndOfImage;
+        source.manager.bytes_in_buffer = sizeof kEndOfImage;
+        return TRUE;
+    }
+    const std::size_t count = std::min(left, kSourceBlockSize);
+    source.manager.next_input_byte = source.bytes.data() + source.position;
+    source.manager.bytes_in_buffer = count;
+    source.position += count;
+    return TRUE;
+}
+
+void JpegDecompressor::SkipInputData(j_decompress_ptr info, long count) {
+    if (count <= 0) {
+        return;
+    }
+    SourceManager& source = *reinterpret_cast<SourceManager*>(info->src);
+    const auto wanted = static_cast<unsigned long>(count);
+    if (wanted <= source.manager.bytes_in_buffer) {
+        source.manager.next_input_byte += wanted;
+        source.manager.bytes_in_buffer -= wanted;
+        return;
+    }
+    // Skip past the buffer in the file itself; the next read refills from there, or ends.
+    const std::size_t beyond = wanted - source.manager.bytes_in_buffer;
+    source.position += std::min(beyond, source.bytes.size() - source.position);
+    source.manager.next_input_byte = source.bytes.data() + source.position;
+    source.manager.bytes_in_buffer = 0;
+}
+
+void JpegDecompressor::TermSource(j_decompress_ptr) {}
+
+void JpegDecompressor::LimitScans(j_common_ptr common) {
+    // Only decompressors are given this monitor.
+    const auto* info = reinterpret_cast<const jpeg_decompress_struct*>(common);
+    const std::int64_t scans = info->input_scan_number;
+    const std::int64_t pixels = std::int64_t{info->image_width} * info->image_height;
+    if (scans > kMaxScans || scans * pixels > kMaxScanPixels) {
+        ERREXIT(common, JERR_IMAGE_TOO_BIG);
+    }
+}
+
+}  // namespace Codecs

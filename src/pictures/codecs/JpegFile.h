@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "pictures/codecs/ByteReader.h"
+#include "pictures/codecs/Result.h"
+#include "pictures/codecs/RgbaImage.h"
+
+namespace Codecs {
+
+// What the markers up to a JPEG file's first scan say about its picture.
+struct JpegInfo {
+    int width = 0;
+    int height = 0;
+    // One component: drawn as grey.
+    bool grayscale = false;
+    // More than one scan: progressive, or sequential with separate scans per component.
+    bool progressive = false;
+    int components = 0;
+};
+
+struct JpegOptions {
+    // Whether colour pictures are reduced to a palette of at most 236 colours with Floyd-Steinberg
+    // dithering, for screens of 256 colours or fewer. Grey pictures are always decoded through
+    // such a palette, whatever this says.
+    bool quantize = false;
+};
+
+// A decoding that may have stopped early: the image has the picture's size as soon as its header
+// was read, and rows that were not decoded before a fatal error stay black.
+struct JpegDecoded {
+    RgbaImage image;
+    std::optional<Failure> error;
+};
+
+// Reads the markers up to the first scan. Fails with "JPEG error #%d" and the decoder's message
+// number for a header the decoder rejects: #52 for a file that does not begin with FF D8, and
+// #40 for a picture larger than the limits of ImageLimits, #41 for an empty file.
+Result<JpegInfo> ReadJpegHeader(Bytes bytes);
+
+// Decodes the picture at full size, as opaque pixels. Data that ends early, or is damaged in a way
+// the decoder can step over, still gives a whole picture and no error, the decoder filling in
+// what is missing. A fatal decoder error gives "JPEG error #%d" with the rows decoded before it;
+// an empty file fails with #41 and an empty image.
+JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options);
+
+}  // namespace Codecs

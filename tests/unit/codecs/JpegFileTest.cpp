@@ -1,0 +1,378 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pictures/codecs/JpegFile.h"
+
+// Real-world files from other projects' test suites and two made here (tests/data/jpeg/SOURCES.md).
+namespace {
+
+namespace fs = std::filesystem;
+using Codecs::DecodeJpeg;
+using Codecs::JpegDecoded;
+using Codecs::JpegInfo;
+using Codecs::ReadJpegHeader;
+using Codecs::RgbaImage;
+
+fs::path DataFolder() {
+    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "jpeg";
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::string& name) {
+    std::ifstream stream(DataFolder() / name, std::ios::binary);
+    EXPECT_TRUE(stream) << name;
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::string Message(int number) {
+    return "JPEG error #" + std::to_string(number);
+}
+
+// 64-bit FNV-1a over the red, green and blue bytes of the pixels, as make-reference-hashes.py
+// computes it from djpeg's output.
+std::uint64_t RgbHash(const RgbaImage& image) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const std::uint32_t pixel : image.pixels) {
+        for (const int shift : {16, 8, 0}) {
+            hash = (hash ^ ((pixel >> shift) & 0xFF)) * 0x100000001B3;
+        }
+    }
+    return hash;
+}
+
+bool AllOpaque(const RgbaImage& image) {
+    return std::all_of(image.pixels.begin(), image.pixels.end(),
+                       [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+}
+
+std::size_t DistinctColours(const RgbaImage& image) {
+    return std::set<std::uint32_t>(image.pixels.begin(), image.pixels.end()).size();
+}
+
+// The mean difference of the colour channels of two images of the same size.
+double MeanDifference(const RgbaImage& a, const RgbaImage& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (const int shift : {16, 8, 0}) {
+            sum += std::abs(static_cast<int>((a.pixels[i] >> shift) & 0xFF) -
+                            static_cast<int>((b.pixels[i] >> shift) & 0xFF));
+        }
+    }
+    return sum / (3.0 * static_cast<double>(a.pixels.size()));
+}
+
+struct FileRow {
+    const char* file;
+    JpegInfo header;
+    // The numbers of "JPEG error #%d" from reading the header and from decoding; 0 for none.
+    int headerError;
+    int decodeError;
+};
+
+const std::vector<FileRow> kFiles = {
+    {"16bit-qtables.jpg", {1, 1, false, false, 3}, 0, 0},
+    {"app13.jpg", {4, 4, false, false, 3}, 0, 0},
+    // A quantization table is never defined.
+    {"bug775218.jpg", {400, 385, false, true, 3}, 0, 51},
+    {"dc-predictor-overflow.jpg", {144, 144, true, false, 1}, 0, 0},
+    // A Huffman table that overflows.
+    {"derive-huffman-codes-overflow.jpg", {}, 7, 7},
+    {"dpi.jpeg", {48, 48, false, false, 3}, 0, 0},
+    // 0 bytes.
+    {"empty.jpg", {}, 41, 41},
+    {"extraneous-data.jpg", {16, 16, false, false, 3}, 0, 0},
+    // Nine components: no conversion to RGB exists.
+    {"fail_CVE-2017-2862.jpg", {47, 1, false, true, 9}, 0, 26},
+    {"grayscale_16x24_sampling2x2.jpg", {16, 24, true, false, 1}, 0, 0},
+    {"grayscale_square.jpg", {10, 10, true, false, 1}, 0, 0},
+    {"hopper.jpg", {128, 128, false, false, 3}, 0, 0},
+    {"hopper_16bit_qtables.jpg", {128, 128, false, false, 3}, 0, 0},
+    {"hopper_gray.jpg", {128, 128, true, false, 1}, 0, 0},
+    {"icc-after-SOF.jpg", {10, 10, true, false, 1}, 0, 0},
+    // Width 0.
+    {"invalid-dimensions.jpg", {}, 31, 31},
+    {"invalid-exif.jpg", {200, 200, false, false, 3}, 0, 0},
+    // Lossless (SOF3).
+    {"invalid-prediction-shift.jpg", {}, 59, 59},
+    // 64250 x 64250: beyond the limits, though the decoder would take it.
+    {"issue205.jpg", {}, 40, 40},
+    {"jfif_unit_cm.jpg", {1, 1, true, false, 1}, 0, 0},
+    {"jpeg_ff00_header.jpg", {300, 225, false, false, 3}, 0, 0},
+    {"jpg-cmyk-1.jpg", {32, 32, false, false, 4}, 0, 0},
+    {"jpg-cmyk-2.jpg", {256, 256, false, false, 4}, 0, 0},
+    {"jpg-gray.jpg", {32, 32, true, false, 1}, 0, 0},
+    {"jpg-progressive.jpg", {32, 32, false, true, 3}, 0, 0},
+    {"jpg-size-15x15.jpg", {15, 15, false, false, 3}, 0, 0},
+    {"jpg-size-16x16.jpg", {16, 16, false, false, 3}, 0, 0},
+    {"jpg-size-17x17.jpg", {17, 17, false, false, 3}, 0, 0},
+    {"jpg-size-1x1.jpg", {1, 1, false, false, 3}, 0, 0},
+    {"jpg-size-2x2.jpg", {2, 2, false, false, 3}, 0, 0},
+    {"jpg-size-33x33.jpg", {33, 33, false, false, 3}, 0, 0},
+    {"jpg-size-7x7.jpg", {7, 7, false, false, 3}, 0, 0},
+    {"jpg-size-8x8.jpg", {8, 8, false, false, 3}, 0, 0},
+    {"jpg-size-9x9.jpg", {9, 9, false, false, 3}, 0, 0},
+    {"jpg-srgb-icc.jpg", {1, 1, true, false, 1}, 0, 0},
+    // Junk before a marker.
+    {"junk_jpeg_header.jpg", {1024, 768, false, false, 3}, 0, 0},
+    // 65535 x 65535: beyond even the decoder's limit.
+    {"max_size.jpg", {}, 40, 40},
+    // 4 bytes: no frame.
+    {"missing-frame-image-1410.jpg", {}, 50, 50},
+    // No frame header.
+    {"missing-sof.jpg", {}, 50, 50},
+    // Ends after its frame header.
+    {"missing-sos.jpg", {}, 58, 58},
+    // No Huffman tables: the standard ones are used.
+    {"mjpeg.jpg", {960, 720, false, false, 3}, 0, 0},
+    // 12-bit samples.
+    {"monkey12.jpg", {}, 14, 14},
+    {"multiple-0xff-before-eoi.jpg", {640, 480, false, false, 3}, 0, 0},
+    {"no-dpi-in-exif.jpg", {200, 200, false, false, 3}, 0, 0},
+    {"non-interleaved-mcu.jpg", {64, 16, false, true, 3}, 0, 0},
+    // Height 0.
+    {"null_height.jpg", {}, 31, 31},
+    // Larger than the limits.
+    {"oss-fuzz-36829.jpeg", {}, 40, 40},
+    // Its last scans are missing.
+    {"partial_progressive.jpg", {4, 4, false, true, 3}, 0, 0},
+    {"pil_sample_cmyk.jpg", {100, 100, false, false, 4}, 0, 0},
+    {"pil_sample_rgb.jpg", {100, 100, false, false, 3}, 0, 0},
+    // CMYK, and ends early.
+    {"premature-end.jpg", {256, 256, false, false, 4}, 0, 0},
+    // Without AC scans.
+    {"progressive-missing-ac.jpg", {8, 8, true, true, 1}, 0, 0},
+    // Without DC scans.
+    {"progressive-missing-dc.jpg", {8, 8, true, true, 1}, 0, 0},
+    {"progressive3.jpg", {650, 470, false, true, 3}, 0, 0},
+    {"progressive_test.jpg", {32, 23, false, true, 3}, 0, 0},
+    // A quantization table is never defined.
+    {"randmod_bug775697.jpg", {400, 385, false, true, 3}, 0, 51},
+    {"randmod_valid.1.jpeg", {400, 400, false, false, 3}, 0, 0},
+    {"restarts.jpg", {33, 33, false, false, 3}, 0, 0},
+    {"rgb.jpg", {500, 333, false, false, 3}, 0, 0},
+    {"sample.jpg", {23, 42, false, true, 3}, 0, 0},
+    // The most scans a file may have...
+    {"scans-1000.jpg", {8, 8, true, true, 1}, 0, 0},
+    // ... and one more.
+    {"scans-1001.jpg", {8, 8, true, true, 1}, 0, 40},
+    {"subtract-with-overflow.jpg", {546, 340, false, true, 3}, 0, 0},
+    // Arithmetic coding.
+    {"testimgari.jpg", {227, 149, false, false, 3}, 0, 0},
+    {"testimgcrop.jpg", {124, 92, false, false, 3}, 0, 0},
+    {"testimgfst.jpg", {227, 149, false, false, 3}, 0, 0},
+    {"testimggray.jpg", {227, 149, true, false, 1}, 0, 0},
+    {"testimgint.jpg", {227, 149, false, false, 3}, 0, 0},
+    {"testimgp.jpg", {227, 149, false, true, 3}, 0, 0},
+    {"testorig.jpg", {227, 149, false, false, 3}, 0, 0},
+    // 12-bit samples.
+    {"testorig12.jpg", {}, 14, 14},
+    {"truncated_app14.jpg", {100, 100, false, false, 3}, 0, 0},
+    // Ends early.
+    {"truncated_jpeg.jpg", {100, 100, false, true, 3}, 0, 0},
+    // YCCK.
+    {"ycck.jpg", {500, 333, false, false, 4}, 0, 0},
+};
+
+TEST(JpegFile, EveryFileReadsAndDecodesAsExpected) {
+    for (const FileRow& row : kFiles) {
+        const std::vector<std::uint8_t> bytes = ReadBytes(row.file);
+        const auto header = ReadJpegHeader(bytes);
+        if (row.headerError != 0) {
+            ASSERT_FALSE(header.Ok()) << row.file;
+            EXPECT_EQ(header.Message(), Message(row.headerError)) << row.file;
+        } else {
+            ASSERT_TRUE(header.Ok()) << row.file << ": " << header.Message();
+            const JpegInfo& info = header.Value();
+            EXPECT_EQ(info.width, row.header.width) << row.file;
+            EXPECT_EQ(info.height, row.header.height) << row.file;
+            EXPECT_EQ(info.grayscale, row.header.grayscale) << row.file;
+            EXPECT_EQ(info.progressive, row.header.progressive) << row.file;
+            EXPECT_EQ(info.components, row.header.components) << row.file;
+        }
+        for (const bool quantize : {false, true}) {
+            const JpegDecoded decoded = DecodeJpeg(bytes, {quantize});
+            const std::string what = std::string(row.file) + (quantize ? " quantized" : "");
+            if (row.decodeError != 0) {
+                ASSERT_TRUE(decoded.error.has_value()) << what;
+                EXPECT_EQ(decoded.error->message, Message(row.decodeError)) << what;
+            } else {
+                EXPECT_FALSE(decoded.error.has_value()) << what << ": " << decoded.error->message;
+            }
+            // A picture whose header was read has its size, even when decoding failed later.
+            EXPECT_EQ(decoded.image.width, row.header.width) << what;
+            EXPECT_EQ(decoded.image.height, row.header.height) << what;
+            EXPECT_EQ(decoded.image.pixels.size(),
+                      static_cast<std::size_t>(row.header.width) * row.header.height)
+                << what;
+            EXPECT_TRUE(AllOpaque(decoded.image)) << what;
+        }
+    }
+}
+
+struct HashRow {
+    const char* file;
+    bool quantize;
+    int width;
+    int height;
+    std::uint64_t rgbHash;
+};
+
+// From make-reference-hashes.py. Grey pictures go through a palette whether or not quantizing
+// is asked for.
+const std::vector<HashRow> kDjpegPixels = {
+    {"testorig.jpg", false, 227, 149, 0x6636942C099383B0},
+    {"testimgp.jpg", false, 227, 149, 0x0CC30EC4DEFC0EC6},
+    {"testimgari.jpg", false, 227, 149, 0x0CC30EC4DEFC0EC6},
+    {"hopper.jpg", false, 128, 128, 0x7F9673B5BD70BDE5},
+    // Partial blocks at the right and bottom edges.
+    {"jpg-size-17x17.jpg", false, 17, 17, 0xEEEB1BA906BA21F3},
+    // A palette chosen for the picture, in two passes.
+    {"testorig.jpg", true, 227, 149, 0xD6821145B164D001},
+    {"testimggray.jpg", false, 227, 149, 0x331383C54A48E876},
+    {"hopper_gray.jpg", true, 128, 128, 0x10F7D3DF04F63203},
+};
+
+TEST(JpegFile, PixelsMatchTheReferenceDecoder) {
+    for (const HashRow& row : kDjpegPixels) {
+        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {row.quantize});
+        ASSERT_FALSE(decoded.error.has_value()) << row.file;
+        EXPECT_EQ(decoded.image.width, row.width) << row.file;
+        EXPECT_EQ(decoded.image.height, row.height) << row.file;
+        EXPECT_EQ(RgbHash(decoded.image), row.rgbHash) << row.file << " quantize " << row.quantize;
+    }
+}
+
+struct NoPictureRow {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    int error;
+};
+
+TEST(JpegFile, FilesThatAreNoJpegFailWithTheirNumbers) {
+    const std::vector<NoPictureRow> rows = {
+        {"empty file", {}, 41},
+        {"start of a bitmap file", {'B', 'M', 0x36, 0x03, 0, 0, 0, 0, 0, 0, 0x36, 0, 0, 0}, 52},
+        {"half a start-of-image marker", {0xFF}, 52},
+        {"start-of-image marker only", {0xFF, 0xD8}, 50},
+    };
+    for (const NoPictureRow& row : rows) {
+        const auto header = ReadJpegHeader(row.bytes);
+        ASSERT_FALSE(header.Ok()) << row.what;
+        EXPECT_EQ(header.Message(), Message(row.error)) << row.what;
+        for (const bool quantize : {false, true}) {
+            const JpegDecoded decoded = DecodeJpeg(row.bytes, {quantize});
+            ASSERT_TRUE(decoded.error.has_value()) << row.what;
+            EXPECT_EQ(decoded.error->message, Message(row.error)) << row.what;
+            EXPECT_TRUE(decoded.image.pixels.empty()) << row.what;
+        }
+    }
+}
+
+struct CutRow {
+    const char* file;
+    // How much of the file is kept, and how many rows from the top must show as in the whole
+    // file, both in per cent.
+    int keptPercent;
+    int sameRowsPercent;
+};
+
+TEST(JpegFile, PictureCutShortShowsWhatItHoldsWithoutError) {
+    const std::vector<CutRow> rows = {
+        {"testorig.jpg", 60, 30},
+        {"testorig.jpg", 95, 80},
+        {"hopper.jpg", 50, 25},
+        // The first scans of a progressive picture cover it all, coarsely.
+        {"testimgp.jpg", 50, 0},
+    };
+    for (const CutRow& row : rows) {
+        const std::vector<std::uint8_t> whole = ReadBytes(row.file);
+        const std::vector<std::uint8_t> cut(
+            whole.begin(),
+            whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * row.keptPercent / 100));
+        const std::string what =
+            std::string(row.file) + " cut to " + std::to_string(row.keptPercent) + "%";
+        const JpegDecoded expected = DecodeJpeg(whole, {false});
+        const JpegDecoded decoded = DecodeJpeg(cut, {false});
+        EXPECT_FALSE(decoded.error.has_value()) << what;
+        ASSERT_EQ(decoded.image.width, expected.image.width) << what;
+        ASSERT_EQ(decoded.image.height, expected.image.height) << what;
+        const std::size_t same = static_cast<std::size_t>(expected.image.width) *
+                                 (expected.image.height * row.sameRowsPercent / 100);
+        EXPECT_TRUE(std::equal(expected.image.pixels.begin(), expected.image.pixels.begin() + same,
+                               decoded.image.pixels.begin()))
+            << what;
+        EXPECT_NE(decoded.image.pixels, expected.image.pixels) << what;
+    }
+}
+
+TEST(JpegFile, FatalErrorAfterThePictureKeepsThePicture) {
+    // A second scan where a single-scan file should end is fatal, but only once every row is
+    // decoded.
+    std::vector<std::uint8_t> bytes = ReadBytes("testorig.jpg");
+    ASSERT_GE(bytes.size(), 2u);
+    // In place of its end-of-image marker.
+    bytes.erase(bytes.end() - 2, bytes.end());
+    const std::vector<std::uint8_t> secondScan = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01,
+                                                  0x00, 0x00, 0x3F, 0x00, 0xFF, 0xD9};
+    bytes.insert(bytes.end(), secondScan.begin(), secondScan.end());
+    const JpegDecoded decoded = DecodeJpeg(bytes, {false});
+    ASSERT_TRUE(decoded.error.has_value());
+    EXPECT_EQ(decoded.error->message, Message(34));
+    EXPECT_EQ(RgbHash(decoded.image), kDjpegPixels.front().rgbHash);
+}
+
+struct FourColourRow {
+    const char* file;
+    // The same picture encoded in RGB.
+    const char* rgbFile;
+};
+
+TEST(JpegFile, FourColourPicturesShowTheirColours) {
+    const std::vector<FourColourRow> rows = {
+        // Adobe CMYK, stored inverted.
+        {"pil_sample_cmyk.jpg", "pil_sample_rgb.jpg"},
+        {"ycck.jpg", "rgb.jpg"},
+    };
+    for (const FourColourRow& row : rows) {
+        const JpegDecoded expected = DecodeJpeg(ReadBytes(row.rgbFile), {false});
+        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {false});
+        ASSERT_FALSE(decoded.error.has_value()) << row.file;
+        ASSERT_EQ(decoded.image.pixels.size(), expected.image.pixels.size()) << row.file;
+        // Encoding losses and a colour conversion without a profile differ by a few levels; a
+        // wrong inversion or channel order by a hundred.
+        EXPECT_LT(MeanDifference(decoded.image, expected.image), 8.0) << row.file;
+    }
+}
+
+struct PaletteRow {
+    const char* file;
+    bool quantize;
+    // Whether the picture has more colours than a palette holds, so that the limit shows.
+    bool manyColours;
+};
+
+TEST(JpegFile, QuantizedPicturesHaveAtMost236Colours) {
+    const std::vector<PaletteRow> rows = {
+        {"rgb.jpg", false, true},
+        {"rgb.jpg", true, false},
+        // Four-colour pictures are quantized in their own colours before conversion.
+        {"ycck.jpg", true, false},
+        {"hopper_gray.jpg", false, false},
+    };
+    for (const PaletteRow& row : rows) {
+        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {row.quantize});
+        ASSERT_FALSE(decoded.error.has_value()) << row.file;
+        EXPECT_EQ(DistinctColours(decoded.image) > 236, row.manyColours)
+            << row.file << " quantize " << row.quantize;
+    }
+}
+
+}  // namespace
