@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pictures/codecs/ByteReader.h"
+#include "pictures/codecs/MetafileCommand.h"
+
+namespace Codecs::Mf {
+
+// Reads the parameters of one metafile record with the same failure rule as ByteReader: a
+// field past the record yields zero and marks the whole record unusable.
+class RecordFields {
+  public:
+    explicit RecordFields(Bytes bytes) : reader_(bytes) {}
+
+    std::uint16_t U16() { return reader_.U16(); }
+    std::int16_t I16() { return static_cast<std::int16_t>(reader_.U16()); }
+    std::uint32_t U32() { return reader_.U32(); }
+    std::int32_t I32() { return reader_.I32(); }
+    std::uint8_t U8() { return reader_.U8(); }
+    Bytes Take(std::uint64_t count) { return reader_.Take(count); }
+    void Skip(std::uint64_t count) { reader_.Skip(count); }
+    std::size_t Position() const { return reader_.Position(); }
+    bool Failed() const { return reader_.Failed(); }
+
+    // Windows metafiles store most points y first.
+    Point PointYX16() {
+        const std::int16_t y = I16();
+        return {I16(), y};
+    }
+    Point PointXY16() {
+        const std::int16_t x = I16();
+        return {x, I16()};
+    }
+    Point PointXY32() {
+        const std::int32_t x = I32();
+        return {x, I32()};
+    }
+    Rect Rect32() {
+        Rect rect;
+        rect.left = I32();
+        rect.top = I32();
+        rect.right = I32();
+        rect.bottom = I32();
+        return rect;
+    }
+
+  private:
+    ByteReader reader_;
+};
+
+}  // namespace Codecs::Mf
