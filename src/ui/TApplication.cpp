@@ -59,6 +59,10 @@ TApplication& Application() {
     return *theApplication;
 }
 
+bool ApplicationExists() {
+    return theApplication != nullptr;
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : qtApp_(std::make_unique<QApplication>(PreparePlatform(argc), argv)) {
     theApplication = this;
@@ -137,6 +141,10 @@ std::string TApplication::ErrorBoxText(std::string_view message) {
         text += '.';
     }
     return text;
+}
+
+void TApplication::PostException(std::string message) {
+    QTimer::singleShot(0, [message = std::move(message)] { Application().ShowException(message); });
 }
 
 void TApplication::ShowException(std::string_view message) {

@@ -57,6 +57,9 @@ class TApplication {
     // "." in byte order. It stays above every window of the program.
     void ShowException(std::string_view message);
     static std::string ErrorBoxText(std::string_view message);
+    // Shows the error box once the current event is done: for errors found
+    // while painting, which must not raise there.
+    void PostException(std::string message);
 
     void FormRestored(TForm* form);
 
@@ -71,6 +74,8 @@ class TApplication {
 };
 
 TApplication& Application();
+// Whether the application object exists; tools that draw without one check.
+bool ApplicationExists();
 
 // Runs a handler so that no exception crosses Qt's event loop: an escaping
 // error is shown in the standard error box and the program carries on.

@@ -22,8 +22,8 @@ QImage ImageFromPixels(int width, int height, std::vector<std::uint32_t> pixels,
     // full-window picture is most of its decoding time: hand the buffer over.
     auto* owned = new std::vector<std::uint32_t>(std::move(pixels));
     return QImage(
-        reinterpret_cast<uchar*>(owned->data()), width, height,
-        static_cast<qsizetype>(width) * 4, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
+        reinterpret_cast<uchar*>(owned->data()), width, height, static_cast<qsizetype>(width) * 4,
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
         [](void* buffer) { delete static_cast<std::vector<std::uint32_t>*>(buffer); }, owned);
 }
 
@@ -31,8 +31,9 @@ QImage ScaleNearest(const QImage& image, QSize size) {
     if (size.isEmpty() || image.isNull()) {
         return {};
     }
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    QImage scaled(size, QImage::Format_RGB32);
+    const QImage source = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                        : QImage::Format_RGB32);
+    QImage scaled(size, source.format());
     const qint64 sw = source.width();
     const qint64 sh = source.height();
     std::vector<int> columns(static_cast<std::size_t>(size.width()));

@@ -31,17 +31,21 @@ void TImage::SetAutoSize(bool autoSize) {
     }
 }
 
-QRect TImage::DestRect() const {
-    const QRect box = BoundsRect();
-    if (stretch_) {
+QRect PictureDestRect(const QRect& box, QSize picture, bool stretch, bool center) {
+    if (stretch) {
         return box;
     }
-    const int w = picture_.Width();
-    const int h = picture_.Height();
-    if (center_) {
+    const int w = picture.width();
+    const int h = picture.height();
+    if (center) {
         return QRect(box.left() + (box.width() - w) / 2, box.top() + (box.height() - h) / 2, w, h);
     }
     return QRect(box.left(), box.top(), w, h);
+}
+
+QRect TImage::DestRect() const {
+    return PictureDestRect(BoundsRect(), QSize(picture_.Width(), picture_.Height()), stretch_,
+                           center_);
 }
 
 void TImage::Paint(QPainter& painter) {

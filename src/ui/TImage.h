@@ -5,6 +5,11 @@
 
 namespace Ui {
 
+// Where a picture of the given size lands in a box: the whole box when
+// stretched; else its own size, centred with offsets truncated toward zero
+// (an odd excess is cut on the right and at the bottom) or at the top-left.
+QRect PictureDestRect(const QRect& box, QSize picture, bool stretch, bool center);
+
 // A picture box. Stretched, the picture fills the whole box; otherwise it
 // keeps its own size, centred (offsets truncated toward zero, so an odd
 // excess is cut on the right and at the bottom) or at the top-left corner.

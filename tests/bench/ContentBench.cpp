@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "content/DataFileUnit.h"
 #include "content/ScratchDirectory.h"
 
@@ -122,39 +123,6 @@ void BM_StartupRawReads(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupRawReads);
-
-// Shows the usual table and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-    }
-
-    // Prints the ratio when both benchmarks ran; returns false when it reaches the limit.
-    bool PrintRatio(const std::string& label, const std::string& measured,
-                    const std::string& baseline, std::optional<double> limit = {}) const {
-        const auto measuredTime = times_.find(measured);
-        const auto baselineTime = times_.find(baseline);
-        if (measuredTime == times_.end() || baselineTime == times_.end()) {
-            return true;
-        }
-        const double ratio = measuredTime->second / baselineTime->second;
-        std::printf("%s: %.1f", label.c_str(), ratio);
-        if (limit) {
-            std::printf(" (limit %.0f)", *limit);
-        }
-        std::printf("\n");
-        return !limit || ratio < *limit;
-    }
-
-  private:
-    std::map<std::string, double> times_;
-};
 
 }  // namespace
 

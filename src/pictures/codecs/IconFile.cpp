@@ -114,8 +114,7 @@ Result<IconFile> ReadIconFile(Bytes bytes, PixelBudget& budget) {
     const std::uint16_t type = reader.U16();
     const std::uint16_t count = reader.U16();
     if (reader.Failed() || reserved != 0 || count == 0 ||
-        (type != static_cast<int>(IconFileKind::Icon) &&
-         type != static_cast<int>(IconFileKind::Cursor))) {
+        type > static_cast<int>(IconFileKind::Cursor)) {
         return Invalid();
     }
     const std::optional<std::vector<DirectoryEntry>> entries =

@@ -10,8 +10,9 @@
 
 namespace Codecs {
 
-// The two kinds of file in the icon format, by the type field of their header.
-enum class IconFileKind { Icon = 1, Cursor = 2 };
+// The kinds of file in the icon format, by the type field of their header.
+// Type 0, the old stock icon, holds icons exactly like type 1.
+enum class IconFileKind { StockIcon = 0, Icon = 1, Cursor = 2 };
 
 struct IconFile {
     IconFileKind kind = IconFileKind::Icon;
@@ -29,7 +30,7 @@ inline constexpr const char* kInvalidIconMessage = "Icon image is not valid";
 // or a PNG stream. The image's own header gives its size and depth; the directory's size and
 // colour fields are only hints that files often get wrong, but in a cursor file its planes and
 // bit-count fields hold the hotspot. An icon's hotspot is its centre, as it is for icons used as
-// cursors on Windows. Fails with kInvalidIconMessage for another file type, a directory without
+// cursors on Windows. Fails with kInvalidIconMessage for a file type other than 0, 1 and 2, a directory without
 // images, and any image that is damaged or cut short, even when others are sound.
 Result<IconFile> ReadIconFile(Bytes bytes);
 // The same, spending the pixels it decodes from a budget shared with other files, as the frames

@@ -112,6 +112,10 @@ TEST(IconFile, CursorsTakeTheirHotspotFromTheDirectoryAndIconsTheirCentre) {
     EXPECT_EQ(icon.kind, Codecs::IconFileKind::Icon);
     EXPECT_EQ(icon.images[0].hotspotX, 8);
     EXPECT_EQ(icon.images[0].hotspotY, 4);
+
+    const Codecs::IconFile stock = ReadOk(IconFile(0, {{image, 1, 24}}));
+    EXPECT_EQ(stock.kind, Codecs::IconFileKind::StockIcon);
+    EXPECT_EQ(stock.images[0].hotspotX, 8);
 }
 
 TEST(IconFile, KeepsPngImagesAsTheirBytes) {
@@ -154,7 +158,6 @@ TEST(IconFile, RejectsDamagedFiles) {
     const std::vector<std::pair<const char*, ByteVector>> rows = {
         {"empty file", {}},
         {"header cut short", {0, 0, 1, 0, 1}},
-        {"type 0", IconFile(0, {{good}})},
         {"type 3", IconFile(3, {{good}})},
         {"reserved field set", reserved},
         {"no images", IconFile(1, {})},

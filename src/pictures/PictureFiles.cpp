@@ -1,0 +1,188 @@
+#include "pictures/PictureFiles.h"
+
+#include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+#include "content/CaseFold.h"
+#include "content/PathResolver.h"
+#include "pictures/IconGraphic.h"
+#include "pictures/JpegGraphic.h"
+#include "pictures/MetafileGraphic.h"
+#include "pictures/codecs/BitmapFile.h"
+#include "pictures/codecs/IconFile.h"
+#include "pictures/codecs/JpegFile.h"
+#include "pictures/codecs/Metafile.h"
+#include "ui/TBitmapGraphic.h"
+
+namespace Pictures {
+namespace {
+
+// More than any picture within the decoders' limits needs; a larger file is
+// read only this far and decodes as a file cut short.
+constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{512} * 1024 * 1024;
+
+std::vector<TFileFormat>& Registry() {
+    static std::vector<TFileFormat> registry = {
+        {"wmf", "Metafiles", TPictureKind::Metafile},
+        {"emf", "Enhanced Metafiles", TPictureKind::Metafile},
+        {"ico", "Icons", TPictureKind::Icon},
+        {"bmp", "Bitmaps", TPictureKind::Bitmap},
+        {"jpeg", "JPEG Image File", TPictureKind::Jpeg},
+        {"jpg", "JPEG Image File", TPictureKind::Jpeg},
+        {"", "", TPictureKind::Empty},
+    };
+    return registry;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), CaseFold::FoldCase);
+    return lower;
+}
+
+const TFileFormat* FindFileFormat(const std::string& extension) {
+    const auto& registry = Registry();
+    const auto found = std::find_if(registry.rbegin(), registry.rend(),
+                                    [&](const TFileFormat& f) { return f.extension == extension; });
+    return found == registry.rend() ? nullptr : &*found;
+}
+
+std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
+    const std::filesystem::path path = PathResolver::ResolvePath(fileName);
+    std::error_code error;
+    // Only regular files: a device or a pipe under a picture's name would
+    // never end.
+    std::ifstream stream;
+    if (std::filesystem::is_regular_file(path, error)) {
+        stream.open(path, std::ios::binary);
+    }
+    if (!stream.is_open()) {
+        throw EPictureError("Cannot open file " + fileName);
+    }
+    const std::uintmax_t size =
+        std::min(std::filesystem::file_size(path, error), kMaxPictureFileBytes);
+    std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
+    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    return bytes;
+}
+
+template <class T>
+const T& ValueOrThrow(const Codecs::Result<T>& result) {
+    if (!result.Ok()) {
+        throw EPictureError(result.Message());
+    }
+    return result.Value();
+}
+
+std::shared_ptr<Ui::TGraphic> MakeBitmap(const std::vector<std::uint8_t>& bytes) {
+    Codecs::Result<Codecs::RgbaImage> decoded = Codecs::ReadBitmapFile(bytes);
+    ValueOrThrow(decoded);
+    Codecs::RgbaImage image = std::move(decoded).Value();
+    return std::make_shared<Ui::TBitmapGraphic>(
+        Ui::ImageFromPixels(image.width, image.height, std::move(image.pixels), true));
+}
+
+// A file of 0 bytes loads without a look at its header; its first drawing
+// reports the empty file.
+std::shared_ptr<Ui::TGraphic> MakeJpeg(std::vector<std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return std::make_shared<TJpegGraphic>(std::move(bytes), 0, 0);
+    }
+    const Codecs::JpegInfo info = ValueOrThrow(Codecs::ReadJpegHeader(bytes));
+    return std::make_shared<TJpegGraphic>(std::move(bytes), info.width, info.height);
+}
+
+QImage IconImageToQImage(const Codecs::IconImage& image) {
+    if (image.IsPng()) {
+        return QImage::fromData(image.png.data(), static_cast<int>(image.png.size()), "PNG");
+    }
+    const Codecs::RgbaImage& pixels = image.pixels;
+    return Ui::ImageFromPixels(pixels.width, pixels.height, pixels.pixels, false);
+}
+
+// Icon files of types 0 and 1; a cursor file is no icon.
+std::shared_ptr<Ui::TGraphic> MakeIcon(const std::vector<std::uint8_t>& bytes) {
+    const Codecs::Result<Codecs::IconFile> read = Codecs::ReadIconFile(bytes);
+    const Codecs::IconFile& file = ValueOrThrow(read);
+    const QImage image = file.kind == Codecs::IconFileKind::Cursor
+                             ? QImage()
+                             : IconImageToQImage(file.images[Codecs::ChooseIconImage(file)]);
+    if (image.isNull()) {
+        throw EPictureError(Codecs::kInvalidIconMessage);
+    }
+    return std::make_shared<TIconGraphic>(image);
+}
+
+std::shared_ptr<Ui::TGraphic> MakeMetafile(const std::vector<std::uint8_t>& bytes) {
+    return std::make_shared<TMetafileGraphic>(ValueOrThrow(Codecs::ReadMetafile(bytes)));
+}
+
+}  // namespace
+
+void RegisterFileFormat(std::string_view extension, std::string description, TPictureKind kind) {
+    const std::string lower = LowerCase(extension);
+    const TFileFormat* current = FindFileFormat(lower);
+    if (current != nullptr && current->kind == kind) {
+        return;
+    }
+    Registry().push_back({lower, std::move(description), kind});
+}
+
+const std::vector<TFileFormat>& FileFormats() {
+    return Registry();
+}
+
+std::string ExtensionOf(std::string_view fileName) {
+    const std::size_t last = fileName.find_last_of(".\\:");
+    if (last == std::string_view::npos || fileName[last] != '.') {
+        return {};
+    }
+    return std::string(fileName.substr(last + 1));
+}
+
+std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {
+    const std::string extension = ExtensionOf(fileName);
+    const TFileFormat* format = FindFileFormat(LowerCase(extension));
+    if (format == nullptr) {
+        throw EPictureError("Unknown picture file extension (." + extension + ")");
+    }
+    if (format->kind == TPictureKind::Empty) {
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes = ReadPictureFile(fileName);
+    switch (format->kind) {
+        case TPictureKind::Metafile:
+            return MakeMetafile(bytes);
+        case TPictureKind::Icon:
+            return MakeIcon(bytes);
+        case TPictureKind::Bitmap:
+            return MakeBitmap(bytes);
+        case TPictureKind::Jpeg:
+            return MakeJpeg(std::move(bytes));
+        case TPictureKind::Empty:
+            break;
+    }
+    return nullptr;
+}
+
+void LoadFromFile(Ui::TPicture& picture, const std::string& fileName) {
+    picture.SetGraphic(LoadPictureFile(fileName));
+}
+
+std::string DescribePicture(const Ui::TGraphic* graphic) {
+    if (graphic == nullptr) {
+        return "empty picture";
+    }
+    const char* kind = dynamic_cast<const TJpegGraphic*>(graphic)       ? "JPEG picture"
+                       : dynamic_cast<const TIconGraphic*>(graphic)     ? "icon"
+                       : dynamic_cast<const TMetafileGraphic*>(graphic) ? "metafile"
+                                                                        : "bitmap";
+    return std::string(kind) + " " + std::to_string(graphic->Width()) + " x " +
+           std::to_string(graphic->Height());
+}
+
+}  // namespace Pictures

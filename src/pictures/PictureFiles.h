@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/TGraphic.h"
+#include "ui/TPicture.h"
+
+namespace Pictures {
+
+// The kinds of picture a file can hold, each with its own decoder.
+enum class TPictureKind { Metafile, Icon, Bitmap, Jpeg, Empty };
+
+// One entry of the registry: a file name extension (lower case, without the
+// dot, possibly empty), a description for file dialogs and the kind it
+// selects.
+struct TFileFormat {
+    std::string extension;
+    std::string description;
+    TPictureKind kind;
+};
+
+// A picture file that could not be loaded, with the message the program
+// shows for it.
+class EPictureError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Appends to the one registry of the process, which starts with the
+// platform's seven formats; a lookup goes from the newest entry to the
+// oldest, so a later entry for an extension hides an earlier one.
+// Registering an extension again for the same kind changes nothing.
+void RegisterFileFormat(std::string_view extension, std::string description, TPictureKind kind);
+const std::vector<TFileFormat>& FileFormats();
+
+// The extension as written in a name: what follows its last ".", when no
+// "\" or ":" comes after that; empty otherwise.
+std::string ExtensionOf(std::string_view fileName);
+
+// Reads a picture file into a new picture, of the kind its extension
+// selects; the file's content plays no part in the choice. Names go
+// through the path resolver. An extension without a kind, a file that
+// cannot be opened and a file its decoder rejects raise EPictureError.
+// The empty kind opens nothing and gives no picture.
+std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName);
+
+// Loads into a holder, which keeps its previous picture when loading fails.
+void LoadFromFile(Ui::TPicture& picture, const std::string& fileName);
+
+// The kind's name and the picture's size, for the editors' tools.
+std::string DescribePicture(const Ui::TGraphic* graphic);
+
+}  // namespace Pictures

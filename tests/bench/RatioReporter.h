@@ -1,0 +1,44 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Shows the usual table and keeps each benchmark's real time per iteration,
+// by function name, so that a benchmark can report itself as a ratio to a
+// baseline measured in the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    // Prints the ratio when both benchmarks ran; returns false when it reaches the limit.
+    bool PrintRatio(const std::string& label, const std::string& measured,
+                    const std::string& baseline, std::optional<double> limit = {}) const {
+        const auto measuredTime = times_.find(measured);
+        const auto baselineTime = times_.find(baseline);
+        if (measuredTime == times_.end() || baselineTime == times_.end()) {
+            return true;
+        }
+        const double ratio = measuredTime->second / baselineTime->second;
+        std::printf("%s: %.2f", label.c_str(), ratio);
+        if (limit) {
+            std::printf(" (limit %.2f)", *limit);
+        }
+        std::printf("\n");
+        return !limit || ratio < *limit;
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
