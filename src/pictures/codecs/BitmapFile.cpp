@@ -10,6 +10,7 @@
 #include "pictures/codecs/DibPixels.h"
 #include "pictures/codecs/DibRle.h"
 #include "pictures/codecs/ImageLimits.h"
+#include "pictures/codecs/PixelMemory.h"
 
 namespace Codecs {
 namespace {
@@ -101,7 +102,7 @@ void UnpackRows(Bytes pixels, const DibHeader& header, RgbaImage& image, UnpackR
     const auto width = static_cast<std::size_t>(image.width);
     const std::uint64_t rowBytes = DibRowBytes(width, header.bitCount);
     const bool bottomUp = header.height > 0;
-    image.pixels.reserve(width * static_cast<std::size_t>(image.height));
+    ReservePixels(image.pixels, width * static_cast<std::size_t>(image.height));
     for (int y = 0; y < image.height; ++y) {
         const std::size_t start = image.pixels.size();
         image.pixels.resize(start + width, kOpaqueBlack);
@@ -168,6 +169,8 @@ Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
     const Bytes pixels = bytes.subspan(reader.Position());
     const unsigned bitCount = header->bitCount;
     if (IsRunLength(*header)) {
+        ReservePixels(image.pixels, static_cast<std::size_t>(image.width) *
+                                        static_cast<std::size_t>(image.height));
         image.pixels.assign(
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
             kOpaqueBlack);

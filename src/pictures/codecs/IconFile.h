@@ -30,8 +30,8 @@ inline constexpr const char* kInvalidIconMessage = "Icon image is not valid";
 // or a PNG stream. The image's own header gives its size and depth; the directory's size and
 // colour fields are only hints that files often get wrong, but in a cursor file its planes and
 // bit-count fields hold the hotspot. An icon's hotspot is its centre, as it is for icons used as
-// cursors on Windows. Fails with kInvalidIconMessage for a file type other than 0, 1 and 2, a directory without
-// images, and any image that is damaged or cut short, even when others are sound.
+// cursors on Windows. Fails with kInvalidIconMessage for a file type other than 0, 1 and 2, a
+// directory without images, and any image that is damaged or cut short, even when others are sound.
 Result<IconFile> ReadIconFile(Bytes bytes);
 // The same, spending the pixels it decodes from a budget shared with other files, as the frames
 // of an animated cursor do.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "pictures/codecs/JpegDecompressor.h"
+#include "pictures/codecs/PixelMemory.h"
 
 namespace Codecs {
 namespace {
@@ -166,6 +167,7 @@ JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options) {
     RgbaImage& image = decoded.image;
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
+    ReservePixels(image.pixels, static_cast<std::size_t>(image.width) * image.height);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     const bool finished = decompressor.Run([&] { DecodeRows(info, output, image.pixels.data()); });
     if (!finished) {
