@@ -88,18 +88,6 @@ enum Type : std::uint32_t {
     kExtCreatePen = 95,
 };
 
-Bytes Parameters(Bytes record) {
-    return record.subspan(std::min(record.size(), kRecordHeaderSize));
-}
-
-template <typename T>
-std::optional<Command> Checked(const RecordFields& fields, T command) {
-    if (fields.Failed()) {
-        return std::nullopt;
-    }
-    return Command(std::move(command));
-}
-
 // Point counts come from the file; the reading stops at the record's end whatever they claim,
 // so nothing larger than the record is ever built.
 std::vector<Point> Points(RecordFields& fields, std::uint64_t count, bool small) {
@@ -161,7 +149,7 @@ std::u16string Utf16(Bytes bytes) {
 }
 
 std::optional<Command> DecodeText(Bytes record, bool unicode) {
-    RecordFields fields(Parameters(record));
+    RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize + 4 + 4 + 4);  // bounds, graphics mode, scales
     Text text;
     text.unicode = unicode;
@@ -261,7 +249,7 @@ std::optional<MetafileDib> RecordDib(Bytes record, std::uint32_t infoOffset, std
 }
 
 std::optional<Command> DecodePatternBrush(Bytes record) {
-    RecordFields fields(Parameters(record));
+    RecordFields fields(Parameters(record, kRecordHeaderSize));
     CreateBrush brush;
     brush.slot = fields.U32();
     brush.style = BrushStyle::Pattern;
@@ -281,7 +269,7 @@ std::optional<Command> DecodePatternBrush(Bytes record) {
 }
 
 std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
-    RecordFields fields(Parameters(record));
+    RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
     Rect dest = fields.Rect32();  // left, top, width, height
     const std::uint32_t rop = fields.U32();
@@ -309,7 +297,7 @@ std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
 }
 
 std::optional<Command> DecodeStretchDiBits(Bytes record) {
-    RecordFields fields(Parameters(record));
+    RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
     const Point destOrigin = fields.PointXY32();
     Rect source;
@@ -420,7 +408,7 @@ std::optional<Command> DecodeRestoreDc(Bytes params) {
 }  // namespace
 
 std::optional<Command> DecodeEmfRecord(std::uint32_t type, Bytes record) {
-    const Bytes params = Parameters(record);
+    const Bytes params = Parameters(record, kRecordHeaderSize);
     switch (type) {
         case kEndOfFile:
             return EndOfFile{};

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "pictures/codecs/ByteReader.h"
 #include "pictures/codecs/MetafileCommand.h"
@@ -48,5 +51,19 @@ class RecordFields {
   private:
     ByteReader reader_;
 };
+
+// A record's parameters: what follows its header of headerSize bytes.
+inline Bytes Parameters(Bytes record, std::size_t headerSize) {
+    return record.subspan(std::min(record.size(), headerSize));
+}
+
+// The command read from a record, or nothing when a field lay past it.
+template <typename T>
+std::optional<Command> Checked(const RecordFields& fields, T command) {
+    if (fields.Failed()) {
+        return std::nullopt;
+    }
+    return Command(std::move(command));
+}
 
 }  // namespace Codecs::Mf

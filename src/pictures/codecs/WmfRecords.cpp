@@ -65,19 +65,6 @@ enum Function : std::uint32_t {
     kCreateRegion = 0x06FF,
 };
 
-// Parameters past the header: the record list made sure the header is there.
-Bytes Parameters(Bytes record) {
-    return record.subspan(std::min(record.size(), kRecordHeaderSize));
-}
-
-template <typename T>
-std::optional<Command> Checked(const RecordFields& fields, T command) {
-    if (fields.Failed()) {
-        return std::nullopt;
-    }
-    return Command(std::move(command));
-}
-
 // Rectangles are stored bottom, right, top, left.
 Rect RectBRTL(RecordFields& fields) {
     Rect rect;
@@ -271,7 +258,7 @@ bool CarriesBitmap(std::uint32_t function, Bytes record) {
 }
 
 std::optional<Command> DecodeDibBitBlt(std::uint32_t function, Bytes record) {
-    const Bytes params = Parameters(record);
+    const Bytes params = Parameters(record, kRecordHeaderSize);
     const bool hasBitmap = CarriesBitmap(function, record);
     RecordFields fields(params);
     const std::uint32_t rop = fields.U32();
@@ -287,7 +274,7 @@ std::optional<Command> DecodeDibBitBlt(std::uint32_t function, Bytes record) {
 }
 
 std::optional<Command> DecodeDibStretchBlt(std::uint32_t function, Bytes record) {
-    const Bytes params = Parameters(record);
+    const Bytes params = Parameters(record, kRecordHeaderSize);
     const bool hasBitmap = CarriesBitmap(function, record);
     RecordFields fields(params);
     const std::uint32_t rop = fields.U32();
@@ -388,7 +375,7 @@ std::optional<Command> DecodeClip(Bytes params, bool exclude) {
 }  // namespace
 
 std::optional<Command> DecodeWmfRecord(std::uint32_t function, Bytes record) {
-    const Bytes params = Parameters(record);
+    const Bytes params = Parameters(record, kRecordHeaderSize);
     switch (function) {
         case kEndOfFile:
             return EndOfFile{};
