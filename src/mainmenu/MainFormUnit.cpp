@@ -23,6 +23,7 @@ int PreviousItem = 0;
 std::string ExitComment;
 Ui::TForm* CurrentPage = nullptr;
 std::string CurrentSection;
+std::string CurrentItemFile;
 TMainForm* MainForm = nullptr;
 
 const std::array<const char*, 8> kFontFiles = {
@@ -302,14 +303,16 @@ void TMainForm::OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create) {
 }
 
 void TMainForm::OpenItemPage() {
+    const std::string file = "data\\" + CurrentAction.Parameter;
     std::vector<std::string> sections;
-    DataFileUnit::ReadDataSections("data\\" + CurrentAction.Parameter, sections);
+    DataFileUnit::ReadDataSections(file, sections);
     if (sections.empty()) {
         // Reported through the standard error box like the list's own
         // index error; the entry stays selected and nothing else happens.
         throw std::out_of_range("List index out of bounds (0)");
     }
     CurrentSection = sections.front();
+    CurrentItemFile = file;
     {
         const std::unique_ptr<Ui::TForm> item(pageKinds.CreateItemPage(this));
         item->ShowModal();

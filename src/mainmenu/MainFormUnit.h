@@ -35,6 +35,11 @@ extern std::string ExitComment;
 extern Ui::TForm* CurrentPage;
 // The section the item page shows.
 extern std::string CurrentSection;
+// The content file whose section CurrentSection the item page shows: the
+// selected entry's file when the menu opens the page, the list's own file
+// when a list page does (the selected entry may have changed since the
+// list was built).
+extern std::string CurrentItemFile;
 
 // The three page kinds, made by the units that own them. The menu creates
 // pages but does not depend on them: the pages depend on the menu's state.

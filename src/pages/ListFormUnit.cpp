@@ -1,8 +1,23 @@
 #include "pages/ListFormUnit.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <QString>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 #include "assets/BuiltInPictures.h"
+#include "assets/FontFaces.h"
 #include "assets/PageWindow.h"
+#include "assets/Palette.h"
+#include "content/DataFileUnit.h"
+#include "itempage/ItemFormUnit.h"
+#include "mainmenu/MainFormUnit.h"
 #include "pages/PagePlacement.h"
+#include "shell/SysReq.h"
+#include "ui/TextDecoder.h"
 
 namespace ListFormUnit {
 
@@ -11,28 +26,233 @@ using Assets::SetupPageWindow;
 using Pages::PlaceBesideMenu;
 
 TListForm* ListForm = nullptr;
+std::vector<std::string> EntryList;
+int HoverIndex = 0;
+
+namespace {
+
+constexpr int kOwnCursor = 1;
+constexpr int kColumnFontHeight = -15;
+constexpr int kColumnTop = 56;
+constexpr int kColumnALeft = 16;
+constexpr int kColumnBLeft = 256;
+constexpr int kLinesPerColumn = 19;
+constexpr int kFirstIndexA = 1;
+constexpr int kFirstIndexB = kFirstIndexA + kLinesPerColumn;
+constexpr char kMainSection[] = "@Main";
+
+// A column line is the font's character height plus two pixels of leading.
+constexpr int LinePitch(int fontHeight) {
+    return 2 - fontHeight;
+}
+
+std::string ListFileName() {
+    return "data\\" + MainFormUnit::CurrentAction.Parameter;
+}
+
+// ICU's C locale compares code points, which puts digits before "@" and
+// capitals before small letters; a real locale is needed for the order.
+QLocale CollationLocale() {
+    const QLocale user;
+    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+}
+
+const QCollator& EntryCollator() {
+    static const QCollator collator = [] {
+        QCollator made(CollationLocale());
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        made.setIgnorePunctuation(false);
+        made.setNumericMode(false);
+        return made;
+    }();
+    return collator;
+}
+
+QString WithoutHyphensAndApostrophes(QString name) {
+    name.remove(QLatin1Char('-'));
+    name.remove(QLatin1Char('\''));
+    return name;
+}
+
+// The entries at indexes first to first + 18, as far as they exist, one a
+// line.
+std::string ColumnText(const std::vector<std::string>& entries, int first) {
+    std::string text;
+    const auto begin = static_cast<std::size_t>(first);
+    const std::size_t end = std::min(entries.size(), begin + kLinesPerColumn);
+    for (std::size_t i = begin; i < end; ++i) {
+        if (i > begin) {
+            text += '\r';
+        }
+        text += entries[i];
+    }
+    return text;
+}
+
+void SetColumnFont(Ui::TFont& font, Ui::TColor color) {
+    font.SetName(Assets::kPragmaticaCondFace);
+    font.SetHeight(kColumnFontHeight);
+    font.SetBold(true);
+    font.SetCharset(Ui::TFontCharset::Ansi);
+    font.SetColor(color);
+}
+
+}  // namespace
+
+bool EntryNameLess(std::string_view left, std::string_view right) {
+    const QCollator& collator = EntryCollator();
+    const QString l = Ui::DecodeText(left);
+    const QString r = Ui::DecodeText(right);
+    const int main =
+        collator.compare(WithoutHyphensAndApostrophes(l), WithoutHyphensAndApostrophes(r));
+    return main != 0 ? main < 0 : collator.compare(l, r) < 0;
+}
 
 TListForm::TListForm(Ui::TForm* owner) : Ui::TForm(owner) {
     SetCaption("ListForm");
     SetupPageWindow(*this);
-    BackgroundImage = AddPageBackground(*this, Assets::ListBackground());
+    BuildControls();
     OnCreate = [this](Ui::TComponent* sender) { FormCreate(sender); };
     OnCloseQuery = [this](Ui::TComponent* sender, bool& canClose) {
         FormCloseQuery(sender, canClose);
     };
+    OnClose = [this](Ui::TComponent* sender, Ui::TCloseAction& action) {
+        FormClose(sender, action);
+    };
+}
+
+// Close is always refused, so the page's list goes when the page does.
+TListForm::~TListForm() {
+    if (ListForm == this) {
+        std::vector<std::string>().swap(EntryList);
+        ListForm = nullptr;
+    }
+}
+
+Ui::TLabel* TListForm::AddColumn(std::string name, int left) {
+    auto* column = Add<Ui::TLabel>(std::move(name));
+    column->SetBounds(left, kColumnTop, 233, 321);
+    SetColumnFont(column->Font(), Ui::clWhite);
+    column->SetRowPitch(LinePitch(kColumnFontHeight));
+    column->SetTransparent(true);
+    column->SetCursor(kOwnCursor);
+    return column;
+}
+
+// Back to front as designed: the highlight lies over both columns.
+void TListForm::BuildControls() {
+    BackgroundImage = AddPageBackground(*this, Assets::ListBackground());
+    BackgroundImage->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
+                                          int y) { BackgroundImageMouseMove(sender, shift, x, y); };
+
+    ListTitle = Add<Ui::TLabel>("ListTitle");
+    ListTitle->SetBounds(16, 0, 377, 41);
+    ListTitle->Font().SetName(Assets::kRubricaFace);
+    ListTitle->Font().SetHeight(-37);
+    ListTitle->Font().SetBold(true);
+    ListTitle->Font().SetCharset(Ui::TFontCharset::Russian);
+    ListTitle->Font().SetColor(Assets::HighlightColor);
+    ListTitle->SetTransparent(true);
+    ListTitle->SetCursor(kOwnCursor);
+    ListTitle->SetCaption("ListTitle");
+
+    ItemListB = AddColumn("ItemListB", kColumnBLeft);
+    ItemListB->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
+        ItemListBMouseMove(sender, shift, x, y);
+    };
+    ItemListA = AddColumn("ItemListA", kColumnALeft);
+    ItemListA->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
+        ItemListAMouseMove(sender, shift, x, y);
+    };
+
+    // Sizes itself to its text, but on the columns' pitch, so that it never
+    // reaches over the next line.
+    SelectedLabel = Add<Ui::TLabel>("SelectedLabel");
+    SelectedLabel->SetBounds(kColumnALeft, kColumnTop, 65, 17);
+    SetColumnFont(SelectedLabel->Font(), Assets::HighlightColor);
+    SelectedLabel->SetRowPitch(LinePitch(kColumnFontHeight));
+    SelectedLabel->SetTransparent(true);
+    SelectedLabel->SetAutoSize(true);
+    SelectedLabel->SetCaption("Some Item");
+    SelectedLabel->SetCursor(kOwnCursor);
+    SelectedLabel->SetVisible(false);
+    SelectedLabel->OnClick = [this](Ui::TComponent* sender) { SelectedLabelClick(sender); };
 }
 
 void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
     PlaceBesideMenu(*this);
+    listFile_ = ListFileName();
+    ListTitle->SetCaption(DataFileUnit::ReadDataString(listFile_, kMainSection, "Title"));
+
+    DataFileUnit::ReadDataSections(listFile_, EntryList);
+    std::sort(EntryList.begin(), EntryList.end(), EntryNameLess);
+    ItemListA->SetCaption(ColumnText(EntryList, kFirstIndexA));
+    ItemListB->SetCaption(ColumnText(EntryList, kFirstIndexB));
 }
 
 void TListForm::FormCloseQuery(Ui::TComponent* /*Sender*/, bool& CanClose) {
     CanClose = false;
 }
 
+void TListForm::FormClose(Ui::TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) {
+    std::vector<std::string>().swap(EntryList);
+}
+
+void TListForm::ItemListAMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftState /*Shift*/, int /*X*/,
+                                   int Y) {
+    HoverColumn(*ItemListA, Y, kFirstIndexA);
+}
+
+void TListForm::ItemListBMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftState /*Shift*/, int /*X*/,
+                                   int Y) {
+    HoverColumn(*ItemListB, Y, kFirstIndexB);
+}
+
+// While a press holds the mouse, Y runs beyond the column on either side.
+// Truncation toward zero would then reach index 0, "@Main", which is never
+// shown, or entries of the other column: the line is kept within the
+// column's own nineteen.
+void TListForm::HoverColumn(const Ui::TLabel& column, int y, int firstIndex) {
+    const int pitch = LinePitch(column.Font().Height());
+    const int line = std::clamp(y / pitch, 0, kLinesPerColumn - 1);
+    HoverIndex = firstIndex + line;
+    if (static_cast<std::size_t>(HoverIndex) >= EntryList.size()) {
+        BackgroundImageMouseMove(nullptr, 0, 0, 0);
+        return;
+    }
+    SelectedLabel->SetCaption(EntryList[static_cast<std::size_t>(HoverIndex)]);
+    SelectedLabel->SetLeft(column.Left());
+    SelectedLabel->SetTop(column.Top() + pitch * line);
+    if (!SelectedLabel->Visible()) {
+        SelectedLabel->Show();
+    }
+}
+
+void TListForm::BackgroundImageMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftState /*Shift*/,
+                                         int /*X*/, int /*Y*/) {
+    if (SelectedLabel->Visible()) {
+        SelectedLabel->Hide();
+    }
+    MainFormUnit::MainForm->ResetHighlight();
+}
+
+void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
+    const std::string name = EntryList.at(static_cast<std::size_t>(HoverIndex));
+    const std::int32_t choice = DataFileUnit::ReadDataInteger(listFile_, name, "ActionC");
+    if (choice == 1) {
+        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, "ActionA"));
+    } else if (choice == 2) {
+        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, "ActionB"));
+    } else {
+        MainFormUnit::CurrentSection = name;
+        MainFormUnit::CurrentItemFile = listFile_;
+        const std::unique_ptr<Ui::TForm> item(ItemFormUnit::CreateItemPage(this));
+        item->ShowModal();
+    }
+}
+
 Ui::TForm* CreateListPage(Ui::TForm* owner) {
-    ListForm = Ui::TForm::Create<TListForm>(owner);
-    return ListForm;
+    return Ui::TForm::Create(owner, ListForm);
 }
 
 }  // namespace ListFormUnit

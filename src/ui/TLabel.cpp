@@ -59,6 +59,16 @@ void TLabel::SetAutoSize(bool autoSize) {
     }
 }
 
+void TLabel::SetRowPitch(int rowPitch) {
+    if (Assign(rowPitch_, rowPitch)) {
+        Changed();
+    }
+}
+
+int TLabel::RowHeight(const QFontMetrics& metrics) const {
+    return rowPitch_ > 0 ? rowPitch_ : metrics.height();
+}
+
 void TLabel::AdjustBounds() {
     if (!autoSize_) {
         return;
@@ -71,7 +81,7 @@ void TLabel::AdjustBounds() {
     for (const QString& row : rows) {
         widest = std::max(widest, resolved.metrics.horizontalAdvance(row));
     }
-    const int height = static_cast<int>(rows.size()) * resolved.metrics.height();
+    const int height = static_cast<int>(rows.size()) * RowHeight(resolved.metrics);
     // A right-aligned label keeps its right edge where it was.
     const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - widest : Left();
     SetBounds(left, Top(), widest, height);
@@ -85,7 +95,7 @@ void TLabel::Paint(QPainter& painter) {
     const TResolvedFont& resolved = ResolveFont(font_);
     const QFontMetrics& metrics = resolved.metrics;
     const auto rows = LayoutRows(caption_, resolved.encoding, metrics, wordWrap_, box.width());
-    const int rowHeight = metrics.height();
+    const int rowHeight = RowHeight(metrics);
     const int textHeight = static_cast<int>(rows.size()) * rowHeight;
 
     int y = box.top();

@@ -5,6 +5,8 @@
 #include "ui/TControl.h"
 #include "ui/TFont.h"
 
+class QFontMetrics;
+
 namespace Ui {
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -37,12 +39,18 @@ class TLabel : public TControl {
     // as wide as its widest row and as high as its rows.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
+    // The distance between the tops of two rows, in pixels; 0 takes the
+    // font's own line height. A fixed pitch keeps rows where the design put
+    // them whichever face stands in for the one asked for.
+    int RowPitch() const { return rowPitch_; }
+    void SetRowPitch(int rowPitch);
 
     void Paint(QPainter& painter) override;
 
   private:
     void AdjustBounds();
     void Changed();
+    int RowHeight(const QFontMetrics& metrics) const;
 
     std::string caption_;
     TFont font_;
@@ -51,6 +59,7 @@ class TLabel : public TControl {
     bool wordWrap_ = false;
     bool transparent_ = false;
     bool autoSize_ = false;
+    int rowPitch_ = 0;
     TColor color_ = clBlack;
 };
 

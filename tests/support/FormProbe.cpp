@@ -21,6 +21,9 @@ FormProbe::FormProbe(Ui::TForm& form) : form_(form) {
     if (!QTest::qWaitForWindowExposed(&form_)) {
         ADD_FAILURE() << "the form was never exposed";
     }
+    // Qt drops a move to where the pointer already is, and an earlier test
+    // may have left it anywhere: park it outside the form.
+    Move(QPoint(-1, -1));
 }
 
 QImage FormProbe::Grab() const {
@@ -28,16 +31,21 @@ QImage FormProbe::Grab() const {
     return form_.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Every action is handled before the probe returns, so that a test sees its
+// effects at once.
 void FormProbe::Move(QPoint point) {
     QTest::mouseMove(form_.windowHandle(), point);
+    QCoreApplication::processEvents();
 }
 
 void FormProbe::Press(QPoint point, Qt::MouseButton button) {
     QTest::mousePress(form_.windowHandle(), button, Qt::NoModifier, point);
+    QCoreApplication::processEvents();
 }
 
 void FormProbe::Release(QPoint point, Qt::MouseButton button) {
     QTest::mouseRelease(form_.windowHandle(), button, Qt::NoModifier, point);
+    QCoreApplication::processEvents();
 }
 
 void FormProbe::Click(QPoint point, Qt::MouseButton button) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SysReq {
+
+// Gets the program out of the way by minimising all its windows, then hands
+// one document or program from the disc to the desktop: it is started or
+// opened and this call returns at once. Failures are silent; the program
+// stays minimised. The command names one file, however long it is and
+// whatever characters it holds: it never reaches a shell.
+void RunProgram(const std::string& Command);
+
+// What is started for a command: a program and its arguments, run with the
+// disc's root as working directory.
+struct TLaunch {
+    std::string program;
+    std::vector<std::string> arguments;
+
+    bool operator==(const TLaunch&) const = default;
+};
+
+// The one place that decides how a command is opened. The name goes through
+// the path resolver; a Windows program goes to Wine when `wine` is on PATH, a
+// native program (an executable ELF file or script) is started directly, and
+// everything else, a name that matches no file included, goes to xdg-open.
+TLaunch LaunchFor(std::string_view command);
+
+// How a program is started: its path, its arguments and the working
+// directory. Tests replace the launcher to see what would be started; an
+// empty launcher puts the program's own back.
+using TLauncher =
+    std::function<void(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingDirectory)>;
+void SetLauncher(TLauncher launcher);
+
+}  // namespace SysReq
