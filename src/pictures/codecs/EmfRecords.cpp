@@ -378,16 +378,10 @@ std::optional<Command> DecodeSetPixel(Bytes params) {
 }
 
 template <typename T>
-std::optional<Command> DecodePointCommand(Bytes params) {
-    RecordFields fields(params);
-    return Checked(fields, T{fields.PointXY32()});
-}
+constexpr auto* DecodePointCommand = &DecodeOneField<T, &RecordFields::PointXY32>;
 
 template <typename T>
-std::optional<Command> DecodeU32Command(Bytes params) {
-    RecordFields fields(params);
-    return Checked(fields, T{fields.U32()});
-}
+constexpr auto* DecodeU32Command = &DecodeOneField<T, &RecordFields::U32>;
 
 template <typename T>
 std::optional<Command> DecodeSlotCommand(Bytes params) {

@@ -66,4 +66,12 @@ std::optional<Command> Checked(const RecordFields& fields, T command) {
     return Command(std::move(command));
 }
 
+// A command whose one field the given member of RecordFields reads; the
+// record kinds of both metafile forms differ only in that field's layout.
+template <typename T, auto Read>
+std::optional<Command> DecodeOneField(Bytes params) {
+    RecordFields fields(params);
+    return Checked(fields, T{(fields.*Read)()});
+}
+
 }  // namespace Codecs::Mf

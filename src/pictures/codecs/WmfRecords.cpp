@@ -341,22 +341,13 @@ std::optional<Command> DecodeScale(Bytes params, bool window) {
 }
 
 template <typename T>
-std::optional<Command> DecodePointCommand(Bytes params) {
-    RecordFields fields(params);
-    return Checked(fields, T{fields.PointYX16()});
-}
+constexpr auto* DecodePointCommand = &DecodeOneField<T, &RecordFields::PointYX16>;
 
 template <typename T>
-std::optional<Command> DecodeU16Command(Bytes params) {
-    RecordFields fields(params);
-    return Checked(fields, T{fields.U16()});
-}
+constexpr auto* DecodeU16Command = &DecodeOneField<T, &RecordFields::U16>;
 
 template <typename T>
-std::optional<Command> DecodeColorCommand(Bytes params) {
-    RecordFields fields(params);
-    return Checked(fields, T{fields.U32()});
-}
+constexpr auto* DecodeColorCommand = &DecodeOneField<T, &RecordFields::U32>;
 
 std::optional<Command> DecodeMapMode(Bytes params) {
     RecordFields fields(params);
