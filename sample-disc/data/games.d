@@ -101,6 +101,14 @@ ActionC=0x2
 ActionA=demos\drakkar\client.exe
 ActionB=data\docs\drakkar.txt
 
+[Сапёр 3D]
+ActionC=2
+ActionB=DEMOS\САПЁР\ЗАПУСК.SH
+
+[Сапёр 3D: правила]
+ActionC=1
+ActionA=DATA\DOCS\ПРАВИЛА САПЁРА.TXT
+
 [Mystery Mansion]
 TitleA=Mystery Mansion
 TitleB=Квест в старом особняке

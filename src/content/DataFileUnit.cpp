@@ -1,12 +1,12 @@
 #include "content/DataFileUnit.h"
 
 #include <charconv>
-#include <cstdio>
 #include <memory>
+#include <span>
 #include <system_error>
 
 #include "content/ContentScanner.h"
-#include "content/PathResolver.h"
+#include "content/DiscFile.h"
 #include "content/SectionList.h"
 #include "content/ValueLookup.h"
 
@@ -16,22 +16,18 @@ namespace {
 // Large enough that a content file is read in one go, small enough to hold for any file.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePointer = std::unique_ptr<std::FILE, FileCloser>;
-
 // Feeds the file to the handler block by block and stops as soon as the handler has its answer,
-// so that a huge file named by mistake costs neither memory nor, mostly, time.
+// so that a huge file named by mistake costs neither memory nor, mostly, time. A name that leads to
+// no regular file reads as a missing file.
 void ScanFile(const std::string& fileName, ContentScanner::Handler& handler) {
-    const FilePointer file(std::fopen(PathResolver::ResolvePath(fileName).c_str(), "rb"));
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
         return;
     }
     const auto block = std::make_unique_for_overwrite<char[]>(kBlockSize);
     ContentScanner scanner(handler);
-    // A read error, such as the one for a folder, ends the text like the end of the file does.
-    while (const std::size_t count = std::fread(block.get(), 1, kBlockSize, file.get())) {
+    // A read error ends the text like the end of the file does.
+    while (const std::size_t count = file->Read(std::span(block.get(), kBlockSize))) {
         if (!scanner.Feed(std::string_view(block.get(), count))) {
             return;
         }

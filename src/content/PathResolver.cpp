@@ -1,12 +1,16 @@
 #include "content/PathResolver.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "content/CaseFold.h"
+#include "content/CodePage1251.h"
 
 namespace PathResolver {
 namespace {
@@ -18,16 +22,65 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, error);
 }
 
-// The entry of the folder whose name equals the wanted one ignoring case, the first in byte order
-// when there are several, so that the same disc always resolves the same way.
-std::optional<std::string> FindEntryIgnoringCase(const fs::path& folder, std::string_view wanted) {
+// How closely a folder entry matches a wanted name; smaller is closer. The exact bytes never get
+// here: they are tried before the folder is listed.
+enum class Closeness { SameText, OtherCase, None };
+
+// Whether a UTF-8 name spells the wanted Windows-1251 text, read one character at a time so that
+// most names are passed over at their first letters.
+Closeness CompareUtf8Entry(std::string_view entry, std::string_view wanted) {
+    bool sameCase = true;
+    for (const char wantedByte : wanted) {
+        const std::optional<unsigned char> byte = CodePage1251::TakeUtf8Character(entry);
+        if (!byte) {
+            return Closeness::None;
+        }
+        const char entryByte = static_cast<char>(*byte);
+        if (CaseFold::FoldCase(entryByte) != CaseFold::FoldCase(wantedByte)) {
+            return Closeness::None;
+        }
+        sameCase = sameCase && entryByte == wantedByte;
+    }
+    if (!entry.empty()) {
+        return Closeness::None;
+    }
+    return sameCase ? Closeness::SameText : Closeness::OtherCase;
+}
+
+// Whether the entry spells the wanted text, as the same Windows-1251 bytes or in UTF-8, and if so
+// whether its letter case is the same.
+Closeness CompareEntry(std::string_view entry, std::string_view wanted) {
+    if (CaseFold::EqualsIgnoringCase(entry, wanted)) {
+        return entry == wanted ? Closeness::SameText : Closeness::OtherCase;
+    }
+    // Only a name holding letters beyond ASCII is longer in UTF-8.
+    if (entry.size() <= wanted.size()) {
+        return Closeness::None;
+    }
+    return CompareUtf8Entry(entry, wanted);
+}
+
+struct FolderCloser {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+// The entry of the folder that spells the wanted name most closely, the first in byte order among
+// equally close ones, so that the same disc always resolves the same way. The folder is listed
+// once, and only the closest name so far is kept.
+std::optional<std::string> FindEntry(const fs::path& folder, std::string_view wanted) {
+    const std::unique_ptr<DIR, FolderCloser> listing(
+        ::opendir(folder.empty() ? "." : folder.c_str()));
+    if (!listing) {
+        return std::nullopt;
+    }
     std::optional<std::string> found;
-    std::error_code error;
-    fs::directory_iterator entry(folder.empty() ? fs::path(".") : folder, error);
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        std::string name = entry->path().filename().string();
-        if (CaseFold::EqualsIgnoringCase(name, wanted) && (!found || name < *found)) {
-            found = std::move(name);
+    Closeness foundCloseness = Closeness::None;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        const Closeness closeness = CompareEntry(name, wanted);
+        if (closeness < foundCloseness || (closeness == foundCloseness && found && name < *found)) {
+            found = name;
+            foundCloseness = closeness;
         }
     }
     return found;
@@ -43,14 +96,14 @@ std::optional<fs::path> ResolveComponent(const fs::path& folder, std::string_vie
     if (component == ".." || Exists(exact)) {
         return exact;
     }
-    const std::optional<std::string> entry = FindEntryIgnoringCase(folder, component);
+    const std::optional<std::string> entry = FindEntry(folder, component);
     if (!entry) {
         return std::nullopt;
     }
     return folder / *entry;
 }
 
-std::optional<fs::path> ResolveIgnoringCase(std::string_view name) {
+std::optional<fs::path> ResolveEachComponent(std::string_view name) {
     fs::path resolved = name.starts_with('/') ? fs::path("/") : fs::path();
     while (!name.empty()) {
         const std::size_t slash = std::min(name.find('/'), name.size());
@@ -73,7 +126,7 @@ std::filesystem::path ResolvePath(std::string_view name) {
     if (Exists(exact)) {
         return exact;
     }
-    return ResolveIgnoringCase(converted).value_or(exact);
+    return ResolveEachComponent(converted).value_or(exact);
 }
 
 }  // namespace PathResolver

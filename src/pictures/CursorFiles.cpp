@@ -5,13 +5,11 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <vector>
 
-#include "content/PathResolver.h"
+#include "content/DiscFile.h"
 #include "pictures/codecs/AnimatedCursor.h"
 #include "pictures/codecs/IconFile.h"
 #include "ui/TBitmapGraphic.h"
@@ -26,20 +24,12 @@ constexpr std::int64_t kJiffiesPerSecond = 60;
 constexpr std::int64_t kMsPerSecond = 1000;
 
 std::optional<std::vector<std::uint8_t>> ReadCursorFile(const std::string& fileName) {
-    const std::filesystem::path path = PathResolver::ResolvePath(fileName);
-    std::error_code error;
-    // Only regular files: opening a FIFO or a device would block or never end.
-    if (!std::filesystem::is_regular_file(path, error)) {
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
+    if (!file || file->Size() > kMaxCursorFileBytes) {
         return std::nullopt;
     }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxCursorFileBytes) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::ifstream stream(path, std::ios::binary);
-    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (static_cast<std::uintmax_t>(stream.gcount()) != size) {
+    std::vector<std::uint8_t> bytes = file->ReadAll(kMaxCursorFileBytes);
+    if (bytes.size() != file->Size()) {
         return std::nullopt;
     }
     return bytes;

@@ -2,12 +2,10 @@
 
 #include <QImage>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <span>
+#include <optional>
 
 #include "content/CaseFold.h"
-#include "content/PathResolver.h"
+#include "content/DiscFile.h"
 #include "pictures/IconGraphic.h"
 #include "pictures/JpegGraphic.h"
 #include "pictures/MetafileGraphic.h"
@@ -51,23 +49,11 @@ const TFileFormat* FindFileFormat(const std::string& extension) {
 }
 
 std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
-    const std::filesystem::path path = PathResolver::ResolvePath(fileName);
-    std::error_code error;
-    // Only regular files: a device or a pipe under a picture's name would
-    // never end.
-    std::ifstream stream;
-    if (std::filesystem::is_regular_file(path, error)) {
-        stream.open(path, std::ios::binary);
-    }
-    if (!stream.is_open()) {
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
+    if (!file) {
         throw EPictureError("Cannot open file " + fileName);
     }
-    const std::uintmax_t size =
-        std::min(std::filesystem::file_size(path, error), kMaxPictureFileBytes);
-    std::vector<std::uint8_t> bytes(error ? 0 : static_cast<std::size_t>(size));
-    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    return bytes;
+    return file->ReadAll(kMaxPictureFileBytes);
 }
 
 template <class T>

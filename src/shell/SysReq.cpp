@@ -1,13 +1,16 @@
 #include "shell/SysReq.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -25,18 +28,75 @@ constexpr std::string_view kElfMagic =
     "\x7F"
     "ELF";
 
-QString FromFileSystem(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
+// The program's file as exec needs it: a name with a "/" as it is, a bare
+// name looked up on PATH as the shell would, or nothing when there is none.
+// Paths stay bytes throughout.
+std::optional<std::string> FindProgram(const std::string& name) {
+    if (name.find('/') != std::string::npos) {
+        return name;
+    }
+    const char* searchPath = std::getenv("PATH");
+    std::string_view folders = searchPath != nullptr ? searchPath : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        const std::size_t colon = std::min(folders.find(':'), folders.size());
+        const std::string_view folder = folders.substr(0, colon);
+        std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
+        std::error_code error;
+        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        if (colon == folders.size()) {
+            return std::nullopt;
+        }
+        folders.remove_prefix(colon + 1);
+    }
 }
 
-// Never through a shell: the program and each argument reach exec as they are.
+// Runs in the forked child, where only async-signal-safe calls are allowed:
+// everything it needs was prepared before the fork.
+[[noreturn]] void ExecInNewSession(const char* program, char* const* argv,
+                                   const char* workingDirectory) {
+    ::setsid();
+    // The grandchild is adopted by init, so nobody has to wait for it and
+    // it outlives the shell.
+    if (::fork() != 0) {
+        ::_exit(0);
+    }
+    sigset_t noSignals;
+    ::sigemptyset(&noSignals);
+    ::sigprocmask(SIG_SETMASK, &noSignals, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::close_range(3, ~0U, 0);
+    if (::chdir(workingDirectory) == 0) {
+        ::execv(program, argv);
+    }
+    ::_exit(127);
+}
+
+// Never through a shell, and never through a text codec: the program, each
+// argument and the working directory reach exec as the bytes they are,
+// whatever their encoding.
 void StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                    const std::string& workingDirectory) {
-    QStringList qtArguments;
-    for (const std::string& argument : arguments) {
-        qtArguments.append(FromFileSystem(argument));
+    const std::optional<std::string> file = FindProgram(program);
+    if (!file) {
+        return;
     }
-    QProcess::startDetached(FromFileSystem(program), qtArguments, FromFileSystem(workingDirectory));
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ExecInNewSession(file->c_str(), argv.data(), workingDirectory.c_str());
+    }
+    if (child > 0) {
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
 }
 
 TLauncher& CurrentLauncher() {
@@ -68,14 +128,11 @@ bool IsNativeProgram(const fs::path& path) {
 }
 
 bool IsWindowsProgram(const fs::path& path) {
-    const std::string extension = path.extension().string();
-    return std::any_of(
-        kWindowsExtensions.begin(), kWindowsExtensions.end(),
-        [&](std::string_view windows) { return CaseFold::EqualsIgnoringCase(extension, windows); });
-}
-
-std::string WineProgram() {
-    return QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("wine"))).toStdString();
+    const fs::path extension = path.extension();
+    return std::any_of(kWindowsExtensions.begin(), kWindowsExtensions.end(),
+                       [&](std::string_view windows) {
+                           return CaseFold::EqualsIgnoringCase(extension.native(), windows);
+                       });
 }
 
 // A relative name starting with "-" would be read as an option by the
@@ -96,12 +153,12 @@ TLaunch LaunchFor(std::string_view command) {
     const fs::path resolved = PathResolver::ResolvePath(command);
     if (IsRegularFile(resolved)) {
         if (IsWindowsProgram(resolved)) {
-            if (std::string wine = WineProgram(); !wine.empty()) {
+            if (std::optional<std::string> wine = FindProgram("wine")) {
                 const std::string file = AsFileArgument(resolved);
-                if (CaseFold::EqualsIgnoringCase(resolved.extension().string(), ".msi")) {
-                    return {std::move(wine), {"msiexec", "/i", file}};
+                if (CaseFold::EqualsIgnoringCase(resolved.extension().native(), ".msi")) {
+                    return {std::move(*wine), {"msiexec", "/i", file}};
                 }
-                return {std::move(wine), {file}};
+                return {std::move(*wine), {file}};
             }
         } else if (IsNativeProgram(resolved)) {
             // An absolute path, so that a bare name is never looked up on PATH.

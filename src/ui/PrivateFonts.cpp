@@ -1,11 +1,14 @@
 #include "ui/PrivateFonts.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
-#include <QString>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
+#include "content/DiscFile.h"
 #include "ui/FontResolver.h"
-#include "ui/QtPaths.h"
 
 namespace Ui::PrivateFonts {
 namespace {
@@ -17,10 +20,26 @@ std::multimap<std::string, int>& Registered() {
     return registered;
 }
 
+// Larger than any font of a few scripts; a bigger file under a font's name is something else.
+constexpr std::uintmax_t kMaxFontFileBytes = 64 * 1024 * 1024;
+
+// The file's bytes are handed over rather than its name, so that the name never passes through
+// Qt's file-name codec and only a regular file is read.
+std::optional<QByteArray> ReadFontFile(const std::string& fileName) {
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
+    if (!file || file->Size() > kMaxFontFileBytes) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxFontFileBytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
 }  // namespace
 
 bool AddFontFile(const std::string& fileName) {
-    const int id = QFontDatabase::addApplicationFont(ResolvedQtPath(fileName));
+    const std::optional<QByteArray> bytes = ReadFontFile(fileName);
+    const int id = bytes ? QFontDatabase::addApplicationFontFromData(*bytes) : -1;
     if (id < 0) {
         return false;
     }

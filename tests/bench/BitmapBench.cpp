@@ -100,13 +100,10 @@ BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    RatioReporter reporter;
+    if (!reporter.RunAll(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     return reporter.PrintRatio("decode / plain read of a 4000 x 3000 24-bit bitmap",
                                "BM_DecodeBitmap", "BM_ReadFile", kLargestDecodeRatio)
                ? 0

@@ -127,13 +127,10 @@ BENCHMARK(BM_StartupRawReads);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    RatioReporter reporter;
+    if (!reporter.RunAll(argc, argv)) {
         return 1;
     }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
     const bool linear =
         reporter.PrintRatio("1 MiB / 4 KiB time ratio (size ratio 256)", "BM_LastKeyOf1MiB",
                             "BM_LastKeyOf4KiB", kLargestTimeRatio);

@@ -131,15 +131,12 @@ BENCHMARK(BM_LibjpegIntoPixelBuffer)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     std::printf("%d x %d JPEG, quality %d, %zu bytes\n", kWidth, kHeight, kQuality,
                 JpegFile().size());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!reporter.RunAll(argc, argv)) {
+        return 1;
+    }
     const bool fast =
         reporter.PrintRatio("DecodeJpeg / libjpeg into an RGB buffer", "BM_DecodeJpeg",
                             "BM_LibjpegIntoRgbBuffer", kLargestRatio);

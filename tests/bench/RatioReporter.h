@@ -13,6 +13,18 @@
 // baseline measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Runs the benchmarks the command line selects, all by default, through this reporter;
+    // false when the command line holds something else.
+    bool RunAll(int argc, char** argv) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+            return false;
+        }
+        benchmark::RunSpecifiedBenchmarks(this);
+        benchmark::Shutdown();
+        return true;
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

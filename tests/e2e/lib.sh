@@ -6,9 +6,12 @@ source_dir=$2
 . "$source_dir/scripts/xvfb.sh"
 
 shell=
+# Folders made by the helpers below, removed on exit.
+scratch=()
 cleanup() {
   [ -n "$shell" ] && kill "$shell" 2>/dev/null || true
   stop_xvfb
+  [ ${#scratch[@]} -eq 0 ] || rm -rf "${scratch[@]}"
 }
 trap cleanup EXIT
 
@@ -17,10 +20,63 @@ fail() {
   exit 1
 }
 
-# start_shell: runs the shell with the sample disc as working directory.
+# holds_colour X Y WIDTH HEIGHT COLOUR: whether a screen rectangle holds a
+# pixel of a colour (#RRGGBB).
+holds_colour() {
+  local pixels
+  pixels=$(import -window root -crop "$3x$4+$1+$2" -depth 8 txt:-)
+  grep -q "$5" <<<"$pixels"
+}
+
+# wait_for_colour X Y WIDTH HEIGHT COLOUR [SECONDS]: waits until the
+# rectangle holds a pixel of the colour.
+wait_for_colour() {
+  local deadline=$((SECONDS + ${6:-5}))
+  until holds_colour "$1" "$2" "$3" "$4" "$5"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# wait_for_file FILE [SECONDS]: waits until the file exists.
+wait_for_file() {
+  local deadline=$((SECONDS + ${2:-5}))
+  until [ -e "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# record_xdg_open: puts a recording xdg-open first on PATH. Each time it
+# runs it writes its argument count and first argument, one a line, to the
+# file $RECORD, which appears whole.
+record_xdg_open() {
+  local bin
+  bin=$(mktemp -d)
+  cat >"$bin/xdg-open" <<'SCRIPT'
+#!/bin/sh
+printf '%s\n' "$#" "$1" >"$RECORD.tmp" && mv "$RECORD.tmp" "$RECORD"
+SCRIPT
+  chmod +x "$bin/xdg-open"
+  export PATH="$bin:$PATH"
+  export RECORD="$bin/args"
+  scratch+=("$bin")
+}
+
+# start_shell [DISC]: runs the shell with a disc's root (the sample disc
+# unless given) as working directory.
 start_shell() {
-  (cd "$source_dir/sample-disc" && exec "$binary") &
+  (cd "${1:-$source_dir/sample-disc}" && exec "$binary") &
   shell=$!
+}
+
+# stop_shell: ends the shell started last.
+stop_shell() {
+  if [ -n "$shell" ]; then
+    kill "$shell" 2>/dev/null || true
+    wait "$shell" 2>/dev/null || true
+    shell=
+  fi
 }
 
 # expect_clean_exit WHAT: the shell ends within a second with status 0.

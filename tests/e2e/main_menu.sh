@@ -12,13 +12,6 @@ pixel() {
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
 
-# Whether a screen rectangle holds a pixel of a colour.
-holds_colour() {
-  local pixels
-  pixels=$(import -window root -crop "$3x$4+$1+$2" -depth 8 txt:-)
-  grep -q "$5" <<<"$pixels"
-}
-
 start_xvfb 1024x768
 start_shell
 main=$(wait_for_window "Zarvinex DemoCD" 15) || fail "no main window"

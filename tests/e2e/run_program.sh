@@ -7,16 +7,8 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
 disc=$(mktemp -d)
-bin=$(mktemp -d)
-trap 'cleanup; rm -rf "$disc" "$bin"' EXIT
-
-cat >"$bin/xdg-open" <<'SCRIPT'
-#!/bin/sh
-printf '%s\n' "$#" "$1" >"$RECORD.tmp" && mv "$RECORD.tmp" "$RECORD"
-SCRIPT
-chmod +x "$bin/xdg-open"
-export PATH="$bin:$PATH"
-export RECORD="$bin/args"
+scratch+=("$disc")
+record_xdg_open
 
 mkdir -p "$disc/Demo Game" "$disc/data"
 echo text >"$disc/Demo Game/Read Me.txt"
@@ -29,31 +21,22 @@ run_probe() {
   (cd "$disc" && "$binary" "$1") || fail "the probe did not minimise its form for '$1'"
 }
 
-# wait_for FILE: waits up to five seconds for a file to appear.
-wait_for() {
-  for _ in $(seq 50); do
-    [ -e "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 start_xvfb 1024x768
 
 run_probe 'demo game\read me.txt'
-wait_for "$RECORD" || fail "the document never reached xdg-open"
+wait_for_file "$RECORD" || fail "the document never reached xdg-open"
 [ "$(cat "$RECORD")" = $'1\nDemo Game/Read Me.txt' ] ||
   fail "xdg-open received: $(cat "$RECORD")"
 echo "ok: a document reaches xdg-open as one argument with its resolved name"
 
 run_probe 'DATA\SETUP.SH'
-wait_for "$disc/ran" || fail "the executable script did not run"
+wait_for_file "$disc/ran" || fail "the executable script did not run"
 [ ! -e "$RECORD" ] || fail "the executable script went to xdg-open"
 echo "ok: an executable script on the disc runs in the disc's root"
 
 for command in 'a;touch injected' '$(touch injected)' '`touch injected`'; do
   run_probe "$command"
-  wait_for "$RECORD" || fail "'$command' never reached xdg-open"
+  wait_for_file "$RECORD" || fail "'$command' never reached xdg-open"
   [ "$(cat "$RECORD")" = "1"$'\n'"$command" ] || fail "xdg-open received: $(cat "$RECORD")"
 done
 sleep 0.5

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,26 @@ TEST_F(AboutPage, ShowsItsTwoTextsOrTheMarkOfAMissingKey) {
         Start(row.file);
         EXPECT_EQ(AboutForm->InfoLabel->Caption(), row.infoA) << row.file;
         EXPECT_EQ(AboutForm->Info2Label->Caption(), row.infoB) << row.file;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A page file that names a device, a FIFO or a folder would never end or would wait for a writer;
+// the page shows at once what it shows for a missing file.
+TEST_F(AboutPage, APageFileThatIsNoRegularFileReadsAsMissing) {
+    for (const char* parameter :
+         {"..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\dev\\zero", "fifo.d", "Folder.d"}) {
+        disc.WriteContent("data/menus.d", std::string("[Menu1]\nCaption=ABOUT\nAction=about\n") +
+                                              "Parameter=" + parameter +
+                                              "\n[Main]\nActiveMenuItem=1\n");
+        std::filesystem::create_directories(disc.Root() / "data/folder.d");
+        if (!std::filesystem::exists(disc.Root() / "data/fifo.d")) {
+            ASSERT_EQ(mkfifo((disc.Root() / "data/fifo.d").c_str(), 0600), 0);
+        }
+        Start("");
+        EXPECT_EQ(AboutForm->InfoLabel->Caption(), "###ERR") << parameter;
+        EXPECT_EQ(AboutForm->Info2Label->Caption(), "###ERR") << parameter;
         TearDown();
         SetUp();
     }

@@ -84,6 +84,12 @@ void WriteExecutable(const Testing::DiscFixture& disc, std::string_view relative
 const std::string kName79 = "data\\" + std::string(70, 'n') + ".txt";
 const std::string kName200 = "data\\" + std::string(191, 'n') + ".txt";
 
+const std::string kReadMeUtf8 =
+    "\xD0\x94\xD0\xBE\xD0\xBA\xD1\x83\xD0\xBC\xD0\xB5\xD0\xBD\xD1\x82\xD1\x8B/"
+    "\xD0\x9F\xD1\x80\xD0\xBE\xD1\x87\xD1\x82\xD0\xB8 \xD0\xBC\xD0\xB5\xD0\xBD\xD1\x8F.txt";
+const std::string kScriptUtf8 =
+    "\xD0\x94\xD0\xB5\xD0\xBC\xD0\xBE/\xD0\xB7\xD0\xB0\xD0\xBF\xD1\x83\xD1\x81\xD0\xBA.sh";
+
 // The disc every launch row runs on: documents, programs and a fake Wine.
 void WriteDisc(const Testing::DiscFixture& disc) {
     disc.Write("data/Readme.txt", "text");
@@ -99,6 +105,11 @@ void WriteDisc(const Testing::DiscFixture& disc) {
     // Every file on a disc without Unix permissions carries execute bits.
     WriteExecutable(disc, "data/notes.txt", "not a program");
     WriteExecutable(disc, "wine/wine", "#!/bin/sh\n");
+    // Cyrillic names as a Linux mount shows them (UTF-8: "Документы/Прочти меня.txt",
+    // "Демо/запуск.sh") and as a copy of a Windows disc keeps them (Windows-1251: "Игра.exe").
+    disc.Write(kReadMeUtf8, "text");
+    WriteExecutable(disc, kScriptUtf8, "#!/bin/sh\n");
+    disc.Write("data/\xC8\xE3\xF0\xE0.exe", "MZ");
     fs::create_directories(disc.Root() / "nowine");
 }
 
@@ -195,6 +206,22 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    "{wine}",
                    {"msiexec", "/i", "data/Game.Msi"}},
+        LaunchCase{
+            "CyrillicDocumentStoredInUtf8",
+            "\xE4\xEE\xEA\xF3\xEC\xE5\xED\xF2\xFB\\\xCF\xD0\xCE\xD7\xD2\xC8 \xCC\xC5\xCD\xDF.TXT",
+            false,
+            "xdg-open",
+            {kReadMeUtf8}},
+        LaunchCase{"CyrillicScriptStoredInUtf8",
+                   "\xC4\xC5\xCC\xCE\\\xC7\xE0\xEF\xF3\xF1\xEA.sh",
+                   false,
+                   "{root}/" + kScriptUtf8,
+                   {}},
+        LaunchCase{"CyrillicWindowsProgramStoredInWindows1251",
+                   "DATA\\\xE8\xc3\xd0\xc0.EXE",
+                   true,
+                   "{wine}",
+                   {"data/\xC8\xE3\xF0\xE0.exe"}},
         LaunchCase{"MissingWindowsProgramWithWine",
                    "data\\absent.exe",
                    true,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
@@ -281,6 +283,26 @@ TEST_F(DataFileUnitTest, OpensFilesThroughThePathResolver) {
     scratch_.Write("Data/Menus.D", "[Main]\r\nKey=v");
     const std::string fileName = scratch_.Path().string() + "\\DATA\\menus.d";
     EXPECT_EQ(DataFileUnit::ReadDataString(fileName, "Main", "Key"), "v");
+}
+
+// A content file may name a device, a FIFO or a folder; reading one would never end or would wait
+// for a writer. Each reads at once as a missing file.
+TEST_F(DataFileUnitTest, WhatIsNotARegularFileReadsAsMissing) {
+    const std::filesystem::path fifo = scratch_.Path() / "fifo.d";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_directories(scratch_.Path() / "folder.d");
+    std::filesystem::create_symlink("/dev/zero", scratch_.Path() / "zero.d");
+    const std::string root = scratch_.Path().string();
+    for (const std::string& fileName :
+         {"\\DEV\\ZERO"s, root + "\\ZERO.D", root + "\\fifo.d", root + "\\Folder.D"}) {
+        SCOPED_TRACE(fileName);
+        EXPECT_EQ(DataFileUnit::ReadDataString(fileName, "Main", "Key"), kMissing);
+        EXPECT_EQ(DataFileUnit::ReadDataInteger(fileName, "Main", "Key"),
+                  DataFileUnit::kMissingInteger);
+        std::vector<std::string> names = {"stale"};
+        DataFileUnit::ReadDataSections(fileName, names);
+        EXPECT_TRUE(names.empty());
+    }
 }
 
 }  // namespace
