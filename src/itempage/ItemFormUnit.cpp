@@ -1,22 +1,605 @@
 #include "itempage/ItemFormUnit.h"
 
+#include <string>
+
 #include "assets/BuiltInPictures.h"
+#include "assets/FontFaces.h"
 #include "assets/PageWindow.h"
+#include "assets/Palette.h"
+#include "content/DataFileUnit.h"
+#include "content/TextConversion.h"
+#include "mainmenu/MainFormUnit.h"
+#include "pictures/PictureFiles.h"
+#include "shell/SysReq.h"
+#include "ui/TApplication.h"
 
 namespace ItemFormUnit {
 
 TItemForm* ItemForm = nullptr;
+std::int32_t ArticleLine = 0;
+std::int32_t ArticleMaxLine = 0;
+std::int32_t ScrollDirection = 0;
+bool ThumbDragging = false;
+std::int32_t ThumbGrabY = 0;
+bool GalleryMode = false;
+std::vector<std::string> PictureList;
+std::int32_t PictureNo = 0;
 
-TItemForm::TItemForm(Ui::TForm* owner) : Ui::TForm(owner) {
+namespace {
+
+using Ui::TComponent;
+using Ui::TMouseButton;
+using Ui::TShiftState;
+
+constexpr int kOwnCursor = 1;
+constexpr char kMissing[] = "###ERR";
+constexpr char kPrintAction[] = "print";
+constexpr char kPrintJobTitle[] = "Article";
+// Lines of an article that fill the box.
+constexpr int kLinesPerView = 31;
+
+// The picture frame at rest, and enlarged over almost the whole page.
+constexpr QRect kFrameAtRest(375, 14, 125, 94);
+constexpr QRect kFrameEnlarged(0, 12, 500, 375);
+constexpr int kFrameTopAtRest = 14;
+
+// Wingdings glyphs of the arrows and the scroll thumb.
+constexpr char kUpArrow = '\xE9';
+constexpr char kDownArrow = '\xEA';
+constexpr char kLeftArrow = '\xE7';
+constexpr char kRightArrow = '\xE8';
+constexpr char kFilledCircle = '\x6C';
+
+void SetBounds(Ui::TControl& control, const QRect& bounds) {
+    control.SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+}
+
+void SetFont(Ui::TFont& font, const char* face, Ui::TFontCharset charset, int height, bool bold,
+             Ui::TColor color) {
+    font.SetName(face);
+    font.SetCharset(charset);
+    font.SetHeight(height);
+    font.SetBold(bold);
+    font.SetColor(color);
+}
+
+// The labels whose text comes from the disc: transparent, drawn from the
+// top-left corner, with the program's cursor.
+Ui::TLabel* AddTextLabel(Ui::TForm& form, const char* name, QRect bounds) {
+    auto* label = form.Add<Ui::TLabel>(name);
+    SetBounds(*label, bounds);
+    label->SetTransparent(true);
+    label->SetCursor(kOwnCursor);
+    label->SetCaption(name);
+    return label;
+}
+
+Ui::TShape* AddShape(Ui::TForm& form, const char* name, QRect bounds, Ui::TColor fill,
+                     Ui::TColor outline, int outlineWidth) {
+    auto* shape = form.Add<Ui::TShape>(name);
+    SetBounds(*shape, bounds);
+    shape->SetBrushColor(fill);
+    shape->SetPenColor(outline);
+    shape->SetPenWidth(outlineWidth);
+    shape->SetCursor(kOwnCursor);
+    return shape;
+}
+
+// A key's text, or the empty text when the key is absent.
+std::string EmptyWhenMissing(std::string value) {
+    return value == kMissing ? std::string() : value;
+}
+
+// The tops of the two descriptions, moved up where a subtitle or a short
+// description is missing.
+int ShortDescriptionTop(bool hasSubtitle) {
+    return hasSubtitle ? 80 : 60;
+}
+
+int LongDescriptionTop(bool hasSubtitle, bool hasShortDescription) {
+    return ShortDescriptionTop(hasSubtitle) + (hasShortDescription ? 68 : 0);
+}
+
+bool IsLit(const Ui::TLabel& label, Ui::TColor litColor) {
+    return label.Font().Color() == litColor;
+}
+
+void Unlight(Ui::TLabel& label, Ui::TColor litColor, Ui::TColor restColor) {
+    if (IsLit(label, litColor)) {
+        label.Font().SetColor(restColor);
+    }
+}
+
+}  // namespace
+
+void RegisterDiscPictureFormats() {
+    Pictures::RegisterFileFormat("jx", "JPG Image", Pictures::TPictureKind::Jpeg);
+    Pictures::RegisterFileFormat("bx", "BMP Image", Pictures::TPictureKind::Bitmap);
+}
+
+TItemForm::TItemForm(Ui::TForm* owner)
+    : Ui::TForm(owner), ScrollTimer(std::make_unique<Ui::TTimer>()) {
     SetCaption("Item Page");
     Assets::SetupPageWindow(*this);
     SetPosition(Ui::TPosition::poScreenCenter);
+    BuildControls();
+    OnCreate = [this](TComponent* sender) { FormCreate(sender); };
+    OnClose = [this](TComponent* sender, Ui::TCloseAction& action) { FormClose(sender, action); };
+}
+
+TItemForm::~TItemForm() {
+    if (ItemForm == this) {
+        ItemForm = nullptr;
+        std::vector<std::string>().swap(PictureList);
+    }
+}
+
+Ui::TShape* TItemForm::AddMenuBox(const char* name, int top, int tag) {
+    Ui::TShape* box =
+        AddShape(*this, name, QRect(375, top, 125, 35), Assets::BoxColor, Ui::clWhite, 2);
+    box->SetTag(tag);
+    return box;
+}
+
+Ui::TLabel* TItemForm::AddMenuLabel(const char* name, int top, int tag) {
+    Ui::TLabel* label = AddTextLabel(*this, name, QRect(384, top, 107, 23));
+    SetFont(label->Font(), Assets::kRubricaFace, Ui::TFontCharset::Russian, -19, true, Ui::clWhite);
+    label->SetTag(tag);
+    label->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        MenuLabelMouseMove(sender, shift, x, y);
+    };
+    return label;
+}
+
+Ui::TLabel* TItemForm::AddArrow(const char* name, int left, int top, int width, int height,
+                                char glyph, int tag) {
+    auto* arrow = Add<Ui::TLabel>(name);
+    arrow->SetBounds(left, top, width, height);
+    SetFont(arrow->Font(), Assets::kWingdingsFace, Ui::TFontCharset::Symbol, -16, true,
+            Assets::BoxColor);
+    arrow->SetAlignment(Ui::TAlignment::taCenter);
+    arrow->SetLayout(Ui::TTextLayout::tlCenter);
+    arrow->SetTransparent(true);
+    arrow->SetCursor(kOwnCursor);
+    arrow->SetCaption(std::string(1, glyph));
+    arrow->SetTag(tag);
+    arrow->Hide();
+    return arrow;
+}
+
+// Back to front as designed. The captions lie above their boxes, and the
+// picture frame above the picture and its number.
+void TItemForm::BuildControls() {
+    const auto backgroundMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        BackgroundImageMouseMove(sender, shift, x, y);
+    };
+    const auto frameDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
+                                  int y) { ShotBorderMouseDown(sender, button, shift, x, y); };
+    const auto frameUp = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
+                                int y) { ShotBorderMouseUp(sender, button, shift, x, y); };
+
     BackgroundImage = Assets::AddPageBackground(*this, Assets::ItemBackground());
+    BackgroundImage->OnMouseMove = backgroundMove;
+
+    MenuBox03 = AddMenuBox("MenuBox03", 330, 3);
+    MenuBox02 = AddMenuBox("MenuBox02", 297, 2);
+    MenuBox02->Hide();
+    MenuBox01 = AddMenuBox("MenuBox01", 264, 1);
+    MenuBox01->Hide();
+
+    MenuLabel01 = AddMenuLabel("MenuLabel01", 271, 1);
+    MenuLabel01->SetCaption("READ.ME");
+    MenuLabel01->Hide();
+    MenuLabel01->OnClick = [this](TComponent* sender) { MenuLabel01Click(sender); };
+    MenuLabel01->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                      int x,
+                                      int y) { MenuLabel01MouseDown(sender, button, shift, x, y); };
+    MenuLabel01->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                    int x,
+                                    int y) { MenuLabel01MouseUp(sender, button, shift, x, y); };
+    MenuLabel02 = AddMenuLabel("MenuLabel02", 304, 2);
+    MenuLabel02->SetCaption("INSTALL");
+    MenuLabel02->Hide();
+    MenuLabel02->OnClick = [this](TComponent* sender) { MenuLabel02Click(sender); };
+    MenuLabel02->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                      int x,
+                                      int y) { MenuLabel02MouseDown(sender, button, shift, x, y); };
+    MenuLabel02->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                    int x,
+                                    int y) { MenuLabel02MouseUp(sender, button, shift, x, y); };
+    MenuLabel03 = AddMenuLabel("MenuLabel03", 337, 3);
+    MenuLabel03->SetCaption("BACK");
+    MenuLabel03->OnClick = [this](TComponent* sender) { MenuLabel03Click(sender); };
+    MenuLabel03->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                      int x,
+                                      int y) { MenuLabel03MouseDown(sender, button, shift, x, y); };
+    MenuLabel03->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                    int x,
+                                    int y) { MenuLabel03MouseUp(sender, button, shift, x, y); };
+
+    TitleLabelA = AddTextLabel(*this, "TitleLabelA", QRect(16, 8, 353, 49));
+    SetFont(TitleLabelA->Font(), Assets::kRubricaFace, Ui::TFontCharset::Russian, -37, true,
+            Assets::HighlightColor);
+    TitleLabelA->OnMouseMove = backgroundMove;
+    TitleLabelB = AddTextLabel(*this, "TitleLabelB", QRect(16, 48, 353, 25));
+    SetFont(TitleLabelB->Font(), Assets::kPragmaticaCondFace, Ui::TFontCharset::Ansi, -19, true,
+            Assets::HighlightColor);
+    TitleLabelB->OnMouseMove = backgroundMove;
+    InfoLabelA = AddTextLabel(*this, "InfoLabelA", QRect(16, 80, 353, 89));
+    SetFont(InfoLabelA->Font(), Assets::kPragmaticaCondFace, Ui::TFontCharset::Ansi, -16, true,
+            Ui::clWhite);
+    InfoLabelA->OnMouseMove = backgroundMove;
+    InfoLabelB = AddTextLabel(*this, "InfoLabelB", QRect(16, 56, 345, 329));
+    SetFont(InfoLabelB->Font(), Assets::kPragmaticaFace, Ui::TFontCharset::Ansi, -11, false,
+            Ui::clWhite);
+    InfoLabelB->SetWordWrap(true);
+    InfoLabelB->OnMouseMove = backgroundMove;
+
+    ArticleBox = AddShape(*this, "ArticleBox", QRect(2, 2, 373, 396), Ui::clWhite, Ui::clBlack, 2);
+    ArticleBox->Hide();
+    UpDownBox = AddShape(*this, "UpDownBox", QRect(355, 2, 20, 396), Ui::clBlack, Ui::clBlack, 1);
+    UpDownBox->Hide();
+    UpDownBox->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        UpDownBoxMouseMove(sender, shift, x, y);
+    };
+    const auto arrowMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        UpLabelMouseMove(sender, shift, x, y);
+    };
+    UpLabel = AddArrow("UpLabel", 354, 3, 25, 22, kUpArrow, 1);
+    UpLabel->OnMouseMove = arrowMove;
+    DownLabel = AddArrow("DownLabel", 353, 376, 25, 22, kDownArrow, 2);
+    DownLabel->OnMouseMove = arrowMove;
+    ScrollerPimp = AddArrow("ScrollerPimp", 359, 21, 11, 22, kFilledCircle, 0);
+    ScrollerPimp->SetAlignment(Ui::TAlignment::taLeftJustify);
+    ScrollerPimp->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        ScrollerPimpMouseMove(sender, shift, x, y);
+    };
+
+    ImageListBox =
+        AddShape(*this, "ImageListBox", QRect(375, 14, 125, 113), Ui::clWhite, Ui::clWhite, 1);
+    ImageListBox->Hide();
+    ImageListBox->OnMouseMove = backgroundMove;
+    const auto galleryArrowMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        PrevPicMouseMove(sender, shift, x, y);
+    };
+    PrevPic = AddArrow("PrevPic", 380, 108, 25, 17, kLeftArrow, 1);
+    PrevPic->OnClick = [this](TComponent* sender) { PrevPicClick(sender); };
+    PrevPic->OnMouseMove = galleryArrowMove;
+    NextPic = AddArrow("NextPic", 470, 108, 25, 17, kRightArrow, 2);
+    NextPic->OnClick = [this](TComponent* sender) { NextPicClick(sender); };
+    NextPic->OnMouseMove = galleryArrowMove;
+
+    PicNo = Add<Ui::TLabel>("PicNo");
+    PicNo->SetBounds(403, 107, 65, 22);
+    SetFont(PicNo->Font(), Assets::kRubricaFace, Ui::TFontCharset::Russian, -13, true,
+            Assets::BoxColor);
+    PicNo->SetAlignment(Ui::TAlignment::taCenter);
+    PicNo->SetLayout(Ui::TTextLayout::tlCenter);
+    PicNo->SetTransparent(true);
+    PicNo->SetCursor(kOwnCursor);
+    PicNo->SetCaption("12");
+    PicNo->SetTag(1);
+    PicNo->Hide();
+    PicNo->OnMouseDown = frameDown;
+    PicNo->OnMouseMove = backgroundMove;
+    PicNo->OnMouseUp = frameUp;
+
+    ScreenShot = Add<Ui::TImage>("ScreenShot");
+    SetBounds(*ScreenShot, kFrameAtRest);
+    ScreenShot->SetStretch(true);
+    ScreenShot->SetCenter(true);
+    ScreenShot->SetCursor(kOwnCursor);
+    ScreenShot->Hide();
+
+    ShotBorder = AddShape(*this, "ShotBorder", kFrameAtRest, Ui::clWhite, Ui::clWhite, 2);
+    ShotBorder->SetBrushStyle(Ui::TBrushStyle::bsClear);
+    ShotBorder->Hide();
+    ShotBorder->OnMouseDown = frameDown;
+    ShotBorder->OnMouseMove = backgroundMove;
+    ShotBorder->OnMouseUp = frameUp;
+
+    FocusButton = Add<Ui::TButton>("FocusButton");
+    FocusButton->SetBounds(56, 72, 89, 25);
+    FocusButton->SetCaption("FocusButton");
+    FocusButton->SetCursor(kOwnCursor);
+    FocusButton->Hide();
+
+    ArticleText = Add<Ui::TRichEdit>("ArticleText");
+    ArticleText->SetBounds(4, 14, 349, 370);
+    ArticleText->SetTabStop(false);
+    ArticleText->SetCursor(kOwnCursor);
+    ArticleText->Hide();
+    ArticleText->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
+        ArticleTextMouseMove(sender, shift, x, y);
+    };
+    setTabOrder(ArticleText->Widget(), FocusButton->Widget());
+
+    ScrollTimer->SetName("ScrollTimer");
+    ScrollTimer->SetEnabled(false);
+    ScrollTimer->SetInterval(600);
+}
+
+std::string TItemForm::ReadItemString(const char* key) const {
+    return DataFileUnit::ReadDataString(itemFile_, section_, key);
+}
+
+void TItemForm::FormCreate(TComponent* /*Sender*/) {
+    itemFile_ = MainFormUnit::CurrentItemFile;
+    section_ = MainFormUnit::CurrentSection;
+    GalleryMode = false;
+    RegisterDiscPictureFormats();
+
+    TitleLabelA->SetCaption(ReadItemString("TitleA"));
+    TitleLabelB->SetCaption(EmptyWhenMissing(ReadItemString("TitleB")));
+    InfoLabelA->SetCaption(
+        TextConversion::ConvertLineBreaks(EmptyWhenMissing(ReadItemString("InfoA"))));
+    const bool hasSubtitle = !TitleLabelB->Caption().empty();
+    InfoLabelA->SetTop(ShortDescriptionTop(hasSubtitle));
+    InfoLabelB->SetCaption(TextConversion::ConvertLineBreaks(ReadItemString("InfoB")));
+    InfoLabelB->SetTop(LongDescriptionTop(hasSubtitle, !InfoLabelA->Caption().empty()));
+
+    // A bad icon leaves the frame hidden and the rest of the page whole.
+    try {
+        const std::string icon = ReadItemString("Icon");
+        if (!icon.empty() && icon != kMissing) {
+            Pictures::LoadFromFile(ScreenShot->Picture(), icon);
+            Ui::Application().ProcessMessagesWithoutInput();
+            ScreenShot->Show();
+            ShotBorder->Show();
+        }
+    } catch (...) {
+    }
+
+    MenuLabel01->SetCaption(ReadItemString("CaptionA"));
+    if (MenuLabel01->Caption() != kMissing) {
+        MenuLabel01->Show();
+        MenuBox01->Show();
+    }
+    MenuLabel02->SetCaption(ReadItemString("CaptionB"));
+    if (MenuLabel02->Caption() != kMissing) {
+        MenuLabel02->Show();
+        MenuBox02->Show();
+    }
+    MenuLabel03->SetCaption(ReadItemString("CaptionC"));
+    if (MenuLabel03->Caption() == kMissing) {
+        MenuLabel03->SetCaption("BACK");
+    }
+
+    ArticleText->Clear();
+    // A failure anywhere here leaves the page as the steps above made it.
+    try {
+        const std::string article = ReadItemString("article");
+        if (article != kMissing && !article.empty()) {
+            LoadArticle(article);
+            const std::string imageList = ReadItemString("imagelist");
+            if (imageList != kMissing && !imageList.empty()) {
+                SetUpGallery(imageList);
+            }
+        }
+    } catch (...) {
+    }
+}
+
+void TItemForm::FormClose(TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) {}
+
+void TItemForm::LoadArticle(const std::string& fileName) {
+    ArticleText->LoadFromFile(fileName);
+    ArticleBox->Show();
+    Ui::Application().ProcessMessagesWithoutInput();
+    ArticleText->Show();
+    FocusButton->Show();
+    ScreenShot->Hide();
+    ShotBorder->Hide();
+    UpLabel->Show();
+    DownLabel->Show();
+    UpDownBox->Show();
+    ScrollerPimp->Show();
+    ArticleLine = 0;
+    ArticleMaxLine = ArticleText->LineCount() - kLinesPerView;
+    ThumbDragging = false;
+}
+
+void TItemForm::PlaceFrameAtRest() {
+    SetBounds(*ScreenShot, kFrameAtRest);
+    SetBounds(*ShotBorder, kFrameAtRest);
+    ScreenShot->SetStretch(true);
+}
+
+void TItemForm::SetUpGallery(const std::string& imageList) {
+    DataFileUnit::ReadDataSections(imageList, PictureList);
+    if (PictureList.empty()) {
+        return;
+    }
+    GalleryMode = true;
+    PlaceFrameAtRest();
+    ScreenShot->Show();
+    ShotBorder->Show();
+    ImageListBox->Show();
+    PrevPic->Show();
+    NextPic->Show();
+    PicNo->Show();
+    PictureNo = 1;
+    ShowPicture();
+}
+
+// A picture that fails to load leaves the one shown before, and its number.
+void TItemForm::ShowPicture() {
+    try {
+        Pictures::LoadFromFile(ScreenShot->Picture(),
+                               PictureList.at(static_cast<std::size_t>(PictureNo - 1)));
+        PicNo->SetCaption(std::to_string(PictureNo));
+    } catch (...) {
+    }
+}
+
+void TItemForm::PrevPicClick(TComponent* /*Sender*/) {
+    if (PictureNo != 1) {
+        --PictureNo;
+        ShowPicture();
+    }
+}
+
+void TItemForm::NextPicClick(TComponent* /*Sender*/) {
+    if (PictureNo != static_cast<std::int32_t>(PictureList.size())) {
+        ++PictureNo;
+        ShowPicture();
+    }
+}
+
+// The windowed controls would lie above the enlarged picture, so they hide
+// while it lasts; their scroll state stays as it was.
+void TItemForm::ShotBorderMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    SetBounds(*ShotBorder, kFrameEnlarged);
+    SetBounds(*ScreenShot, kFrameEnlarged);
+    ArticleText->SetVisible(false);
+    FocusButton->Hide();
+    ScreenShot->SetStretch(false);
+}
+
+void TItemForm::ShotBorderMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                  TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    if (!GalleryMode) {
+        if (ShotBorder->Top() != kFrameTopAtRest) {
+            PlaceFrameAtRest();
+        }
+        return;
+    }
+    PlaceFrameAtRest();
+    ArticleText->SetVisible(true);
+    FocusButton->Show();
+}
+
+// "print" prints the article, when there is one; anything else, the mark of
+// an absent key included, goes to the desktop as it stands.
+void TItemForm::RunAction(const char* key) {
+    const std::string action = ReadItemString(key);
+    if (action == kPrintAction) {
+        if (ArticleText->Visible()) {
+            ArticleText->Print(kPrintJobTitle);
+        }
+        return;
+    }
+    SysReq::RunProgram(action);
+}
+
+void TItemForm::MenuLabel01Click(TComponent* /*Sender*/) {
+    RunAction("ActionA");
+}
+
+void TItemForm::MenuLabel02Click(TComponent* /*Sender*/) {
+    RunAction("ActionB");
+}
+
+void TItemForm::MenuLabel03Click(TComponent* /*Sender*/) {
+    Close();
+}
+
+// The box turns black at once, and stays black while the click's action runs.
+void TItemForm::MenuLabel01MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                     TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox01->SetBrushColor(Ui::clBlack);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::MenuLabel01MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                   TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox01->SetBrushColor(Assets::BoxColor);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::MenuLabel02MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                     TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox02->SetBrushColor(Ui::clBlack);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::MenuLabel02MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                   TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox02->SetBrushColor(Assets::BoxColor);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::MenuLabel03MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                     TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox03->SetBrushColor(Ui::clBlack);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::MenuLabel03MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                   TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    MenuBox03->SetBrushColor(Assets::BoxColor);
+    Ui::Application().ProcessMessages();
+}
+
+void TItemForm::ResetColors() {
+    for (Ui::TLabel* label : {MenuLabel01, MenuLabel02, MenuLabel03}) {
+        Unlight(*label, Assets::HighlightColor, Ui::clWhite);
+    }
+    for (Ui::TLabel* label : {UpLabel, DownLabel, ScrollerPimp}) {
+        Unlight(*label, Assets::HighlightColor, Assets::BoxColor);
+    }
+    for (Ui::TLabel* label : {PrevPic, NextPic}) {
+        Unlight(*label, Ui::clBlack, Assets::BoxColor);
+    }
+}
+
+void TItemForm::MenuLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, int /*X*/,
+                                   int /*Y*/) {
+    auto* label = static_cast<Ui::TLabel*>(Sender);
+    if (!IsLit(*label, Assets::HighlightColor)) {
+        ResetColors();
+        label->Font().SetColor(Assets::HighlightColor);
+    }
+}
+
+// An arrow that cannot move the article any further does not light.
+void TItemForm::UpLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    auto* arrow = static_cast<Ui::TLabel*>(Sender);
+    if (IsLit(*arrow, Assets::HighlightColor) || (arrow->Tag() == 1 && ArticleLine == 0) ||
+        (arrow->Tag() == 2 && ArticleLine == ArticleMaxLine)) {
+        return;
+    }
+    ResetColors();
+    arrow->Font().SetColor(Assets::HighlightColor);
+}
+
+void TItemForm::ScrollerPimpMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
+                                      int /*Y*/) {
+    if (!ThumbDragging && !IsLit(*ScrollerPimp, Assets::HighlightColor)) {
+        ResetColors();
+        ScrollerPimp->Font().SetColor(Assets::HighlightColor);
+    }
+}
+
+// The gallery arrows light black, and not at the end they lead to.
+void TItemForm::PrevPicMouseMove(TComponent* Sender, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    auto* arrow = static_cast<Ui::TLabel*>(Sender);
+    if (IsLit(*arrow, Ui::clBlack) || (arrow->Tag() == 1 && PictureNo == 1) ||
+        (arrow->Tag() == 2 && PictureNo == static_cast<std::int32_t>(PictureList.size()))) {
+        return;
+    }
+    ResetColors();
+    arrow->Font().SetColor(Ui::clBlack);
+}
+
+void TItemForm::BackgroundImageMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
+                                         int /*Y*/) {
+    ResetColors();
+}
+
+void TItemForm::ArticleTextMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
+                                     int /*Y*/) {
+    ResetColors();
+}
+
+void TItemForm::UpDownBoxMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
+                                   int /*Y*/) {
+    ResetColors();
 }
 
 Ui::TForm* CreateItemPage(Ui::TForm* owner) {
-    ItemForm = Ui::TForm::Create<TItemForm>(owner);
-    return ItemForm;
+    return Ui::TForm::Create(owner, ItemForm);
 }
 
 }  // namespace ItemFormUnit

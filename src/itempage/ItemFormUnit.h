@@ -1,21 +1,127 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/TButton.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
+#include "ui/TLabel.h"
+#include "ui/TRichEdit.h"
+#include "ui/TShape.h"
+#include "ui/TTimer.h"
 
 namespace ItemFormUnit {
 
-// The modal page for one game or program, centred on the screen.
+// The modal page for one game or program: two titles, two descriptions, an
+// optional article with a scroll bar of the page's own, an icon or a gallery
+// of screenshots that enlarge while pressed, and up to three buttons.
 class TItemForm : public Ui::TForm {
   public:
     explicit TItemForm(Ui::TForm* owner);
+    ~TItemForm() override;
 
+    // In z-order, back to front; the two windowed controls lie above all.
     Ui::TImage* BackgroundImage;
+    Ui::TShape* MenuBox03;
+    Ui::TShape* MenuBox02;
+    Ui::TShape* MenuBox01;
+    Ui::TLabel* MenuLabel01;
+    Ui::TLabel* MenuLabel02;
+    Ui::TLabel* MenuLabel03;
+    Ui::TLabel* TitleLabelA;
+    Ui::TLabel* TitleLabelB;
+    Ui::TLabel* InfoLabelA;
+    Ui::TLabel* InfoLabelB;
+    Ui::TShape* ArticleBox;
+    Ui::TShape* UpDownBox;
+    Ui::TLabel* UpLabel;
+    Ui::TLabel* DownLabel;
+    Ui::TLabel* ScrollerPimp;
+    Ui::TShape* ImageListBox;
+    Ui::TLabel* PrevPic;
+    Ui::TLabel* NextPic;
+    Ui::TLabel* PicNo;
+    Ui::TImage* ScreenShot;
+    Ui::TShape* ShotBorder;
+    Ui::TButton* FocusButton;
+    Ui::TRichEdit* ArticleText;
+    std::unique_ptr<Ui::TTimer> ScrollTimer;
+
+    void FormCreate(Ui::TComponent* Sender);
+    void FormClose(Ui::TComponent* Sender, Ui::TCloseAction& Action);
+
+    void PrevPicClick(Ui::TComponent* Sender);
+    void NextPicClick(Ui::TComponent* Sender);
+    void ShotBorderMouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                             int X, int Y);
+    void ShotBorderMouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                           int X, int Y);
+
+    void MenuLabel01Click(Ui::TComponent* Sender);
+    void MenuLabel02Click(Ui::TComponent* Sender);
+    void MenuLabel03Click(Ui::TComponent* Sender);
+    void MenuLabel01MouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button,
+                              Ui::TShiftState Shift, int X, int Y);
+    void MenuLabel01MouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                            int X, int Y);
+    void MenuLabel02MouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button,
+                              Ui::TShiftState Shift, int X, int Y);
+    void MenuLabel02MouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                            int X, int Y);
+    void MenuLabel03MouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button,
+                              Ui::TShiftState Shift, int X, int Y);
+    void MenuLabel03MouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                            int X, int Y);
+
+    void MenuLabelMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void UpLabelMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void ScrollerPimpMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void PrevPicMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void BackgroundImageMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void ArticleTextMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void UpDownBoxMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+
+  private:
+    void BuildControls();
+    Ui::TShape* AddMenuBox(const char* name, int top, int tag);
+    Ui::TLabel* AddMenuLabel(const char* name, int top, int tag);
+    Ui::TLabel* AddArrow(const char* name, int left, int top, int width, int height, char glyph,
+                         int tag);
+    void LoadArticle(const std::string& fileName);
+    void SetUpGallery(const std::string& imageList);
+    void ShowPicture();
+    void PlaceFrameAtRest();
+    void RunAction(const char* key);
+    void ResetColors();
+    std::string ReadItemString(const char* key) const;
+
+    // The content file the page was made from; every later read uses it.
+    std::string itemFile_;
+    std::string section_;
 };
 
 extern TItemForm* ItemForm;
 
-// Makes an item page owned by the given form and records it in ItemForm.
+// The page's state, one page at a time.
+extern std::int32_t ArticleLine;
+extern std::int32_t ArticleMaxLine;
+extern std::int32_t ScrollDirection;
+extern bool ThumbDragging;
+extern std::int32_t ThumbGrabY;
+extern bool GalleryMode;
+extern std::vector<std::string> PictureList;
+extern std::int32_t PictureNo;
+
+// The disc's own picture extensions, "jx" for JPEG and "bx" for bitmaps,
+// registered with the picture loader as the item page does before it loads
+// a picture; the editors' tools register them through here too.
+void RegisterDiscPictureFormats();
+
+// Makes an item page owned by the given form and records it in ItemForm,
+// which names no page once that page is destroyed.
 Ui::TForm* CreateItemPage(Ui::TForm* owner);
 
 }  // namespace ItemFormUnit

@@ -101,6 +101,10 @@ void TApplication::ProcessMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void TApplication::ProcessMessagesWithoutInput() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void TApplication::Minimize() {
     for (TForm* form : Screen().Forms()) {
         if (form->isVisible() && !form->isMinimized()) {

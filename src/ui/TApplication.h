@@ -46,6 +46,9 @@ class TApplication {
     // Shows the main form and handles messages until Terminate.
     void Run();
     void ProcessMessages();
+    // The same, but mouse and key input waits for the next round: for a
+    // window being built, whose opener must not be clicked away meanwhile.
+    void ProcessMessagesWithoutInput();
     // Qt has no application-wide minimise: every shown form of the program
     // is minimised, and restoring any of them restores them all.
     void Minimize();

@@ -85,6 +85,11 @@ TWinControl::~TWinControl() {
     }
 }
 
+void TWinControl::ForwardMouseOf(QWidget* inner) {
+    inner->setMouseTracking(true);
+    inner->installEventFilter(forwarder_.get());
+}
+
 bool TWinControl::Focused() const {
     return widget_ && widget_->hasFocus();
 }

@@ -29,6 +29,9 @@ class TWinControl : public TControl {
     TNotifyEvent OnEnter;
 
   protected:
+    // A widget inside the control's own that receives its mouse input, such
+    // as a scroll area's viewport, reports to the same handlers.
+    void ForwardMouseOf(QWidget* inner);
     void BoundsChanged(const QRect& oldBounds) override;
     void VisibilityChanged() override;
     void CursorChanged() override;

@@ -28,6 +28,8 @@ printf '' >"$work/empty.jpg"
 expect 0 "JPEG picture 640 x 480" 'data\Shots\Starfall1.JPG' "$work/out"
 expect 0 "bitmap 320 x 240" 'data\shots\starfall4.bmp'
 expect 0 "icon 32 x 32" 'data\icons\chess.ico'
+expect 0 "JPEG picture 640 x 480" 'data\shots\starfall3.jx'
+expect 0 "bitmap 200 x 150" 'DATA\SHOTS\ICEFRONT4.BX'
 expect 0 "empty picture" 'data\shots\noext'
 expect 1 "Unknown picture file extension (.gif)" 'data\shots\a.gif'
 expect 1 "Cannot open file data\\shots\\missing.bmp" 'data\shots\missing.bmp'

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "itempage/ItemFormUnit.h"
 #include "pictures/JpegGraphic.h"
 #include "pictures/PictureFiles.h"
 #include "ui/TApplication.h"
@@ -41,6 +42,9 @@ QImage Render(const Ui::TGraphic* graphic, const Frame& frame) {
 }  // namespace
 
 int CheckPicture(const std::string& fileName, const std::string& outDir, std::ostream& out) {
+    // The picture is loaded as an item page loads it, with the disc's own
+    // extensions known.
+    ItemFormUnit::RegisterDiscPictureFormats();
     std::shared_ptr<Ui::TGraphic> graphic;
     try {
         graphic = Pictures::LoadPictureFile(fileName);

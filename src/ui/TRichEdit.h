@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QTextEdit>
+#include <string>
+
+#include "ui/TFont.h"
+#include "ui/TWinControl.h"
+
+namespace Ui {
+
+// The read-only rich-text box of the item page: white, borderless, a 1-pixel
+// inner margin, lines wrapped at its width, no scroll bars, no caret. It
+// never scrolls by itself, by wheel or by keys: the page scrolls it and
+// keeps its own count of how far.
+class TRichEdit : public TWinControl {
+  public:
+    explicit TRichEdit(TForm& form);
+
+    // The font of text that brings none of its own: a plain-text file.
+    TFont& Font() { return font_; }
+    const TFont& Font() const { return font_; }
+
+    // Leaves one empty line.
+    void Clear();
+    // Reads a file the disc names, as plain text in the disc's code page,
+    // in which CR LF, a lone LF and a lone CR each end a line. A file that
+    // cannot be opened raises an error and leaves the box as it was.
+    void LoadFromFile(const std::string& fileName);
+
+    // The lines of the text as laid out at the box's width: a paragraph that
+    // wraps counts as several lines, an empty last line does not count.
+    int LineCount() const;
+    // Prints the whole text on the default printer, page after page, as a
+    // job with the given title, without a dialog. Without a printer it
+    // raises an error.
+    void Print(const std::string& title) const;
+
+    // The text as shown, for tests and tools.
+    QString PlainText() const;
+
+  protected:
+    void BoundsChanged(const QRect& oldBounds) override;
+
+  private:
+    QTextEdit* Editor() const;
+
+    TFont font_;
+};
+
+}  // namespace Ui
