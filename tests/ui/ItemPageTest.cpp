@@ -1,0 +1,694 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DiscFixture.h"
+#include "FormProbe.h"
+#include "assets/Palette.h"
+#include "itempage/ItemFormUnit.h"
+#include "mainmenu/MainFormUnit.h"
+#include "pages/AboutFormUnit.h"
+#include "pages/ListFormUnit.h"
+#include "pictures/PictureFiles.h"
+#include "shell/SysReq.h"
+#include "ui/TControl.h"
+
+namespace {
+
+using ItemFormUnit::ItemForm;
+using ItemFormUnit::TItemForm;
+
+// Points of the page, in its client coordinates.
+constexpr QPoint kOnButtonA(400, 280);
+constexpr QPoint kOnButtonB(400, 313);
+constexpr QPoint kOnBack(400, 346);
+constexpr QPoint kOnBoxAMargin(378, 282);
+constexpr QPoint kOnBackground(200, 395);
+constexpr QPoint kOnPicture(430, 50);
+constexpr QPoint kOnNumber(435, 112);
+constexpr QPoint kOnPrev(392, 116);
+constexpr QPoint kOnNext(482, 116);
+constexpr QPoint kOnUpArrow(366, 14);
+constexpr QPoint kOnDownArrow(365, 387);
+constexpr QPoint kOutside(200, 395);
+
+constexpr QRect kFrameAtRest(375, 14, 125, 94);
+constexpr QRect kFrameEnlarged(0, 12, 500, 375);
+
+// A picture whose every pixel tells where it lies, so that a grab shows
+// which part of it is drawn where.
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, qRgb(x % 256, y % 256, 128));
+        }
+    }
+    return image;
+}
+
+// An item file with one section, "Game", whose keys are given as lines.
+std::string ItemFile(const std::string& keys) {
+    return "[Other]\nTitleA=Not this one\n[Game]\n" + keys;
+}
+
+std::vector<std::string> Names(const std::vector<Ui::TControl*>& controls) {
+    std::vector<std::string> names;
+    for (const Ui::TControl* control : controls) {
+        names.push_back(control->Name());
+    }
+    return names;
+}
+
+// A disc with pictures and articles, and a recording launcher; pages are
+// made on the section "Game" of "data\item.d".
+class ItemPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        MainFormUnit::CurrentItemFile = "data\\item.d";
+        MainFormUnit::CurrentSection = "Game";
+        Save(Gradient(640, 480), "shots/wide.bmp", "BMP");
+        Save(Gradient(100, 80), "shots/small.jpg", "JPG");
+        Save(Gradient(64, 48), "shots/photo.jx", "JPG");
+        Save(Gradient(50, 40), "shots/tiny.bx", "BMP");
+        disc.Copy(Testing::SampleDisc() / "data/icons/chess.ico", "icons/chess.ico");
+        disc.Write("articles/short.txt", "One line\r\nTwo lines");
+        SysReq::SetLauncher([this](const std::string&, const std::vector<std::string>& arguments,
+                                   const std::string&) {
+            launched.push_back(arguments.empty() ? "" : arguments.back());
+            boxWhileLaunching = ItemForm->MenuBox01->BrushColor();
+        });
+    }
+
+    void TearDown() override {
+        delete page;
+        SysReq::SetLauncher(nullptr);
+    }
+
+    void Save(const QImage& image, const char* name, const char* format) const {
+        disc.Write(name, "");
+        ASSERT_TRUE(image.save(QString::fromStdString((disc.Root() / name).string()), format));
+    }
+
+    TItemForm& Open(const std::string& keys) {
+        disc.WriteContent("data/item.d", ItemFile(keys));
+        delete page;
+        page = static_cast<TItemForm*>(ItemFormUnit::CreateItemPage(nullptr));
+        return *page;
+    }
+
+    Testing::DiscFixture disc;
+    QPointer<TItemForm> page;
+    std::vector<std::string> launched;
+    Ui::TColor boxWhileLaunching = 0;
+};
+
+TEST_F(ItemPage, IsBuiltInTheDesignsOrderAndState) {
+    TItemForm form(nullptr);
+    std::vector<Ui::TControl*> controls;
+    std::vector<Ui::TControl*> shown;
+    for (const auto& control : form.Controls()) {
+        controls.push_back(control.get());
+        if (control->Visible()) {
+            shown.push_back(control.get());
+        }
+    }
+    EXPECT_EQ(Names(controls),
+              (std::vector<std::string>{
+                  "BackgroundImage", "MenuBox03",    "MenuBox02",   "MenuBox01",   "MenuLabel01",
+                  "MenuLabel02",     "MenuLabel03",  "TitleLabelA", "TitleLabelB", "InfoLabelA",
+                  "InfoLabelB",      "ArticleBox",   "UpDownBox",   "UpLabel",     "DownLabel",
+                  "ScrollerPimp",    "ImageListBox", "PrevPic",     "NextPic",     "PicNo",
+                  "ScreenShot",      "ShotBorder",   "FocusButton", "ArticleText"}));
+    EXPECT_EQ(Names(shown),
+              (std::vector<std::string>{"BackgroundImage", "MenuBox03", "MenuLabel03",
+                                        "TitleLabelA", "TitleLabelB", "InfoLabelA", "InfoLabelB"}));
+    EXPECT_FALSE(form.ScrollTimer->Enabled());
+    EXPECT_EQ(form.ScrollTimer->Interval(), 600);
+    EXPECT_EQ(form.PicNo->Caption(), "12");
+    EXPECT_EQ(form.MenuLabel01->Caption(), "READ.ME");
+    EXPECT_EQ(form.Caption(), "Item Page");
+}
+
+struct TextCase {
+    const char* name;
+    std::optional<std::string> keys;  // nothing: no item file at all
+    const char* titleA;
+    const char* titleB;
+    const char* infoA;
+    const char* infoB;
+    int infoATop;
+    int infoBTop;
+    // The captions of the three buttons, or nothing for a hidden one.
+    std::optional<std::string> captionA;
+    std::optional<std::string> captionB;
+    const char* captionC;
+};
+
+void PrintTo(const TextCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ItemTexts : public ItemPage, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(ItemTexts, FillsTextsButtonsAndPlacesTheDescriptions) {
+    const TextCase& row = GetParam();
+    if (row.keys) {
+        Open(*row.keys);
+    } else {
+        page = static_cast<TItemForm*>(ItemFormUnit::CreateItemPage(nullptr));
+    }
+    EXPECT_EQ(page->TitleLabelA->Caption(), row.titleA);
+    EXPECT_EQ(page->TitleLabelB->Caption(), row.titleB);
+    EXPECT_EQ(page->InfoLabelA->Caption(), row.infoA);
+    EXPECT_EQ(page->InfoLabelB->Caption(), row.infoB);
+    EXPECT_EQ(page->InfoLabelA->Top(), row.infoATop);
+    EXPECT_EQ(page->InfoLabelB->Top(), row.infoBTop);
+    const struct {
+        Ui::TLabel* label;
+        Ui::TShape* box;
+        const std::optional<std::string>& caption;
+    } buttons[] = {{page->MenuLabel01, page->MenuBox01, row.captionA},
+                   {page->MenuLabel02, page->MenuBox02, row.captionB}};
+    for (const auto& button : buttons) {
+        EXPECT_EQ(button.label->Visible(), button.caption.has_value()) << button.label->Name();
+        EXPECT_EQ(button.box->Visible(), button.caption.has_value()) << button.label->Name();
+        if (button.caption) {
+            EXPECT_EQ(button.label->Caption(), *button.caption);
+        }
+    }
+    EXPECT_EQ(page->MenuLabel03->Caption(), row.captionC);
+    EXPECT_TRUE(page->MenuLabel03->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemTexts,
+    ::testing::Values(
+        TextCase{"Everything",
+                 "TitleA=T&A\nTitleB=Sub\nInfoA=a|b\nInfoB=c|d\nCaptionA=READ\n"
+                 "CaptionB=SETUP\nCaptionC=EXIT\n",
+                 "T&A", "Sub", "a\rb", "c\rd", 80, 148, "READ", "SETUP", "EXIT"},
+        TextCase{"NothingPresent", "", "###ERR", "", "", "###ERR", 60, 60, {}, {}, "BACK"},
+        TextCase{"NoItemFile", {}, "###ERR", "", "", "###ERR", 60, 60, {}, {}, "BACK"},
+        TextCase{"AllEmpty", "TitleA=\nTitleB=\nInfoA=\nInfoB=\nCaptionA=\nCaptionB=\nCaptionC=\n",
+                 "", "", "", "", 60, 60, "", "", ""},
+        TextCase{"SubtitleWithoutShortDescription",
+                 "TitleB=Sub\nInfoB=x\n",
+                 "###ERR",
+                 "Sub",
+                 "",
+                 "x",
+                 80,
+                 80,
+                 {},
+                 {},
+                 "BACK"},
+        TextCase{"ShortDescriptionWithoutSubtitle",
+                 "InfoA=a\nInfoB=x\n",
+                 "###ERR",
+                 "",
+                 "a",
+                 "x",
+                 60,
+                 128,
+                 {},
+                 {},
+                 "BACK"},
+        TextCase{"OnlyTheSecondButton",
+                 "CaptionB=INSTALL\n",
+                 "###ERR",
+                 "",
+                 "",
+                 "###ERR",
+                 60,
+                 60,
+                 {},
+                 "INSTALL",
+                 "BACK"},
+        // A value that is literally the mark of a missing key hides its button.
+        TextCase{"CaptionThatReadsAsMissing",
+                 "CaptionA=###ERR\nTitleB=###ERR\n",
+                 "###ERR",
+                 "",
+                 "",
+                 "###ERR",
+                 60,
+                 60,
+                 {},
+                 {},
+                 "BACK"}),
+    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+
+struct FrameCase {
+    const char* name;
+    std::string keys;
+    bool article;
+    bool frame;
+    bool gallery;
+    // The picture shown, by its width, and the number under it.
+    int pictureWidth;
+    const char* number;
+};
+
+void PrintTo(const FrameCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ItemFrame : public ItemPage, public ::testing::WithParamInterface<FrameCase> {
+  protected:
+    void SetUp() override {
+        ItemPage::SetUp();
+        disc.WriteContent("shots/list.il", "[shots\\wide.bmp]\n[SHOTS\\SMALL.JPG]\n");
+        disc.WriteContent("shots/firstbad.il", "[shots\\missing.bmp]\n[shots\\small.jpg]\n");
+        disc.WriteContent("shots/nosections.il", "; nothing\n");
+    }
+};
+
+TEST_P(ItemFrame, ShowsTheIconTheArticleOrTheGallery) {
+    const FrameCase& row = GetParam();
+    Open("CaptionA=READ\n" + row.keys);
+    TItemForm& item = *page;
+    EXPECT_EQ(item.ArticleBox->Visible(), row.article);
+    EXPECT_EQ(item.ArticleText->Visible(), row.article);
+    EXPECT_EQ(item.FocusButton->Visible(), row.article);
+    for (Ui::TControl* scroll : std::vector<Ui::TControl*>{item.UpLabel, item.DownLabel,
+                                                           item.UpDownBox, item.ScrollerPimp}) {
+        EXPECT_EQ(scroll->Visible(), row.article) << scroll->Name();
+    }
+    EXPECT_EQ(item.ScreenShot->Visible(), row.frame);
+    EXPECT_EQ(item.ShotBorder->Visible(), row.frame);
+    for (Ui::TControl* strip :
+         std::vector<Ui::TControl*>{item.ImageListBox, item.PrevPic, item.NextPic, item.PicNo}) {
+        EXPECT_EQ(strip->Visible(), row.gallery) << strip->Name();
+    }
+    EXPECT_EQ(ItemFormUnit::GalleryMode, row.gallery);
+    EXPECT_EQ(item.ScreenShot->Picture().Width(), row.pictureWidth);
+    EXPECT_EQ(item.PicNo->Caption(), row.number);
+    // Whatever failed, the rest of the page is there.
+    EXPECT_TRUE(item.MenuLabel01->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemFrame,
+    ::testing::Values(
+        FrameCase{"NothingToShow", "", false, false, false, 0, "12"},
+        FrameCase{"Icon", "Icon=icons\\chess.ico\n", false, true, false, 32, "12"},
+        FrameCase{"PictureAsIcon", "Icon=SHOTS\\PHOTO.JX\n", false, true, false, 64, "12"},
+        FrameCase{"IconOfAnUnknownKind", "Icon=shots\\a.gif\n", false, false, false, 0, "12"},
+        FrameCase{"MissingIcon", "Icon=icons\\missing.ico\n", false, false, false, 0, "12"},
+        FrameCase{"IconAndArticle", "Icon=icons\\chess.ico\narticle=articles\\short.txt\n", true,
+                  false, false, 32, "12"},
+        FrameCase{
+            "MissingArticleKeepsTheIcon",
+            "Icon=icons\\chess.ico\narticle=articles\\missing.txt\nimagelist=shots\\list.il\n",
+            false, true, false, 32, "12"},
+        FrameCase{"EmptyArticleValue", "article=\nimagelist=shots\\list.il\n", false, false, false,
+                  0, "12"},
+        FrameCase{"ImageListWithoutArticle", "imagelist=shots\\list.il\n", false, false, false, 0,
+                  "12"},
+        FrameCase{"Gallery",
+                  "Icon=icons\\chess.ico\narticle=articles\\short.txt\nimagelist=shots\\list.il\n",
+                  true, true, true, 640, "1"},
+        FrameCase{"ImageListWithoutSections",
+                  "article=articles\\short.txt\nimagelist=shots\\nosections.il\n", true, false,
+                  false, 0, "12"},
+        FrameCase{"MissingImageList", "article=articles\\short.txt\nimagelist=shots\\none.il\n",
+                  true, false, false, 0, "12"},
+        // The frame shows what it held already: the icon, under the number "12".
+        FrameCase{
+            "FirstPictureFails",
+            "Icon=icons\\chess.ico\narticle=articles\\short.txt\nimagelist=shots\\firstbad.il\n",
+            true, true, true, 32, "12"}),
+    [](const ::testing::TestParamInfo<FrameCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ItemPage, ReadsThePlainTextArticleInTheDiscsCodePage) {
+    disc.Write("articles/ru.txt", "\xCF\xF0\xE8\xE2\xE5\xF2\rLF\nCRLF\r\n\r\nend");
+    Open("article=ARTICLES\\RU.TXT\n");
+    EXPECT_EQ(
+        page->ArticleText->PlainText(),
+        QString::fromUtf8("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\nLF\nCRLF\n\nend"));
+    EXPECT_EQ(page->ArticleText->LineCount(), 5);
+}
+
+// Three pictures, of which the second is missing: the frame and the number
+// stay as they were while the position moves on.
+TEST_F(ItemPage, GalleryStepsOverAPictureThatFailsToLoad) {
+    disc.WriteContent("shots/gap.il",
+                      "[shots\\wide.bmp]\n[shots\\missing.bmp]\n[shots\\small.jpg]\n"
+                      "[shots\\noext]\n");
+    Open("article=articles\\short.txt\nimagelist=shots\\gap.il\n");
+    Testing::FormProbe probe(*page);
+    struct Step {
+        QPoint click;
+        int pictureNo;
+        int pictureWidth;
+        const char* number;
+    };
+    const Step steps[] = {
+        {kOnPrev, 1, 640, "1"}, {kOnNext, 2, 640, "1"}, {kOnNext, 3, 100, "3"},
+        {kOnPrev, 2, 100, "3"}, {kOnNext, 3, 100, "3"}, {kOnNext, 4, 0, "4"},
+        {kOnNext, 4, 0, "4"},
+    };
+    for (const Step& step : steps) {
+        probe.Click(step.click);
+        EXPECT_EQ(ItemFormUnit::PictureNo, step.pictureNo);
+        EXPECT_EQ(page->ScreenShot->Picture().Width(), step.pictureWidth) << step.pictureNo;
+        EXPECT_EQ(page->PicNo->Caption(), step.number);
+    }
+}
+
+TEST_F(ItemPage, EnlargesWhilePressedAndRestoresOnRelease) {
+    disc.WriteContent("shots/list.il", "[shots\\wide.bmp]\n");
+    Open("article=articles\\short.txt\nimagelist=shots\\list.il\n");
+    Testing::FormProbe probe(*page);
+    const auto expectAtRest = [&] {
+        EXPECT_EQ(page->ShotBorder->BoundsRect(), kFrameAtRest);
+        EXPECT_EQ(page->ScreenShot->BoundsRect(), kFrameAtRest);
+        EXPECT_TRUE(page->ScreenShot->Stretch());
+        EXPECT_TRUE(page->ArticleText->Visible());
+        EXPECT_TRUE(page->FocusButton->Visible());
+    };
+    const auto expectEnlarged = [&] {
+        EXPECT_EQ(page->ShotBorder->BoundsRect(), kFrameEnlarged);
+        EXPECT_EQ(page->ScreenShot->BoundsRect(), kFrameEnlarged);
+        EXPECT_FALSE(page->ScreenShot->Stretch());
+        EXPECT_FALSE(page->ArticleText->Visible());
+        EXPECT_FALSE(page->FocusButton->Visible());
+    };
+
+    probe.Press(kOnPicture);
+    expectEnlarged();
+    // The central 500 x 375 pixels of the 640 x 480 picture, unscaled.
+    const QImage grab = probe.Grab();
+    EXPECT_EQ(grab.pixel(10, 12 + 10), qRgb(70 + 10, 52 + 10, 128));
+    EXPECT_EQ(grab.pixel(250, 12 + 200), qRgb((70 + 250) % 256, 52 + 200, 128));
+    probe.Release(kOutside);
+    expectAtRest();
+
+    // The number enlarges the picture too; the enlarged frame then covers
+    // it, but the release still reaches the number, which restores.
+    probe.Press(kOnNumber);
+    expectEnlarged();
+    probe.Release(kOnNumber);
+    expectAtRest();
+
+    // A right press released elsewhere leaves the picture enlarged until a
+    // release over it, here of a press that began elsewhere.
+    probe.Press(kOnPicture, Qt::RightButton);
+    probe.Release(QPoint(200, 395), Qt::RightButton);
+    expectEnlarged();
+    probe.Press(QPoint(200, 395), Qt::RightButton);
+    expectEnlarged();
+    probe.Release(QPoint(250, 200), Qt::RightButton);
+    expectAtRest();
+
+    // The windowed controls keep their order: the article above the button.
+    const QObjectList& stack = page->children();
+    EXPECT_GT(stack.indexOf(page->ArticleText->Widget()),
+              stack.indexOf(page->FocusButton->Widget()));
+}
+
+// The opaque pixels of the icon, drawn alone, stand at the frame's top-left
+// corner at rest and in the middle of the area enlarged, unscaled.
+TEST_F(ItemPage, AnIconEnlargesUnscaledInTheMiddle) {
+    Open("Icon=icons\\chess.ico\n");
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    {
+        QPainter painter(&icon);
+        Pictures::LoadPictureFile("icons\\chess.ico")->Draw(painter, QRect(0, 0, 32, 32));
+    }
+    const auto expectIconAt = [&icon](const QImage& grab, QPoint at) {
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (qAlpha(icon.pixel(x, y)) == 255) {
+                    ++opaque;
+                    ASSERT_EQ(grab.pixel(at + QPoint(x, y)), icon.pixel(x, y)) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(opaque, 256);
+    };
+    Testing::FormProbe probe(*page);
+    expectIconAt(probe.Grab(), QPoint(375, 14));
+    probe.Press(kOnPicture);
+    expectIconAt(probe.Grab(), QPoint(234, 183));
+    EXPECT_FALSE(page->ArticleText->Visible());
+    probe.Release(kOnPicture);
+    EXPECT_EQ(page->ShotBorder->BoundsRect(), kFrameAtRest);
+    expectIconAt(probe.Grab(), QPoint(375, 14));
+    // An icon is shown only without an article, and none appears now.
+    EXPECT_FALSE(page->ArticleText->Visible());
+    EXPECT_FALSE(page->ArticleBox->Visible());
+}
+
+struct ActionCase {
+    const char* name;
+    std::string keys;
+    QPoint button;
+    // What reached the launcher, if anything.
+    std::optional<std::string> launched;
+};
+
+void PrintTo(const ActionCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ItemAction : public ItemPage, public ::testing::WithParamInterface<ActionCase> {};
+
+TEST_P(ItemAction, HandsTheActionOverOrPrints) {
+    const ActionCase& row = GetParam();
+    disc.Write("docs/readme.txt", "text");
+    Open("CaptionA=A\nCaptionB=B\n" + row.keys);
+    Testing::FormProbe probe(*page);
+    probe.Click(row.button);
+    EXPECT_EQ(launched.empty() ? std::nullopt : std::optional(launched.front()), row.launched);
+    if (row.launched && row.button == kOnButtonA) {
+        EXPECT_EQ(boxWhileLaunching, Ui::clBlack);
+    }
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
+    EXPECT_EQ(page->MenuBox02->BrushColor(), Assets::BoxColor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemAction,
+    ::testing::Values(
+        ActionCase{"Document", "ActionA=DOCS\\README.TXT\n", kOnButtonA, "docs/readme.txt"},
+        ActionCase{"PrintWithoutArticle", "ActionA=print\n", kOnButtonA, std::nullopt},
+        ActionCase{"PrintInOtherCase", "ActionA=Print\n", kOnButtonA, "Print"},
+        ActionCase{"AbsentAction", "", kOnButtonB, "###ERR"},
+        ActionCase{"EmptyAction", "ActionB=\n", kOnButtonB, ""},
+        ActionCase{"SecondButton", "ActionA=a.txt\nActionB=b.txt\n", kOnButtonB, "b.txt"}),
+    [](const ::testing::TestParamInfo<ActionCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ItemPage, AButtonIsBlackFromItsPressToTheNextReleaseOverIt) {
+    Open("CaptionA=A\nActionA=a.txt\n");
+    Testing::FormProbe probe(*page);
+
+    probe.Press(kOnButtonA);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Ui::clBlack);
+    EXPECT_EQ(probe.Pixel(378, 290), Ui::ToQColor(Ui::clBlack).rgb());
+    probe.Release(kOutside);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
+    EXPECT_EQ(probe.Pixel(378, 290), Ui::ToQColor(Assets::BoxColor).rgb());
+
+    // Inside the grey box but off the label is outside the button.
+    probe.Press(kOnButtonA);
+    probe.Release(kOnBoxAMargin);
+    EXPECT_TRUE(launched.empty());
+
+    probe.Press(kOnButtonA, Qt::RightButton);
+    probe.Release(kOutside, Qt::RightButton);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Ui::clBlack);
+    probe.Press(kOutside, Qt::RightButton);
+    probe.Release(kOnButtonA, Qt::RightButton);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
+    EXPECT_TRUE(launched.empty());
+}
+
+struct HoverCase {
+    const char* name;
+    std::string keys;
+    std::vector<QPoint> moves;
+    // The lit control and the colour it shows, or none lit.
+    const char* lit;
+};
+
+void PrintTo(const HoverCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ItemHover : public ItemPage, public ::testing::WithParamInterface<HoverCase> {};
+
+TEST_P(ItemHover, LightsOneControlAtATime) {
+    const HoverCase& row = GetParam();
+    disc.WriteContent("shots/two.il", "[shots\\wide.bmp]\n[shots\\small.jpg]\n");
+    std::string article;
+    for (int line = 0; line < 60; ++line) {
+        article += "line " + std::to_string(line) + "\r\n";
+    }
+    disc.Write("articles/long.txt", article);
+    Open(row.keys);
+    Testing::FormProbe probe(*page);
+    probe.Move(kOnBackground);
+    for (const QPoint& move : row.moves) {
+        probe.Move(move);
+    }
+    const struct {
+        Ui::TLabel* label;
+        Ui::TColor rest;
+        Ui::TColor lit;
+    } controls[] = {
+        {page->MenuLabel01, Ui::clWhite, Assets::HighlightColor},
+        {page->MenuLabel02, Ui::clWhite, Assets::HighlightColor},
+        {page->MenuLabel03, Ui::clWhite, Assets::HighlightColor},
+        {page->UpLabel, Assets::BoxColor, Assets::HighlightColor},
+        {page->DownLabel, Assets::BoxColor, Assets::HighlightColor},
+        {page->ScrollerPimp, Assets::BoxColor, Assets::HighlightColor},
+        {page->PrevPic, Assets::BoxColor, Ui::clBlack},
+        {page->NextPic, Assets::BoxColor, Ui::clBlack},
+    };
+    for (const auto& control : controls) {
+        const bool lit = control.label->Name() == row.lit;
+        EXPECT_EQ(control.label->Font().Color(), lit ? control.lit : control.rest)
+            << control.label->Name();
+    }
+}
+
+const std::string kButtons = "CaptionA=A\nCaptionB=\n";
+const std::string kGallery =
+    "article=articles\\long.txt\nimagelist=shots\\two.il\nCaptionA=A\nCaptionB=\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemHover,
+    ::testing::Values(
+        HoverCase{"Button", kButtons, {kOnButtonA}, "MenuLabel01"},
+        HoverCase{"FromButtonToButton", kButtons, {kOnButtonA, kOnButtonB}, "MenuLabel02"},
+        HoverCase{"EmptyCaptionLightsToo", kButtons, {kOnButtonB}, "MenuLabel02"},
+        HoverCase{
+            "BoxMarginKeepsTheCaptionLit", kButtons, {kOnButtonA, kOnBoxAMargin}, "MenuLabel01"},
+        HoverCase{"BackgroundResets", kButtons, {kOnButtonA, kOnBackground}, ""},
+        HoverCase{"BackButton", "", {kOnBack}, "MenuLabel03"},
+        HoverCase{"NextArrowLightsBlack", kGallery, {kOnButtonA, kOnNext}, "NextPic"},
+        HoverCase{"PrevArrowNotOnTheFirstPicture", kGallery, {kOnButtonA, kOnPrev}, "MenuLabel01"},
+        HoverCase{"PictureNumberResets", kGallery, {kOnNext, kOnNumber}, ""},
+        HoverCase{"PictureResets", kGallery, {kOnNext, kOnPicture}, ""},
+        HoverCase{"UpArrowNotAtTheTop", kGallery, {kOnButtonA, kOnUpArrow}, "MenuLabel01"},
+        HoverCase{"DownArrow", kGallery, {kOnButtonA, kOnDownArrow}, "DownLabel"},
+        HoverCase{"ThumbLights", kGallery, {kOnDownArrow, QPoint(362, 30)}, "ScrollerPimp"},
+        HoverCase{"ArticleResets", kGallery, {kOnDownArrow, QPoint(100, 100)}, ""}),
+    [](const ::testing::TestParamInfo<HoverCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ItemPage, PixelsOfThePage) {
+    Open("TitleA=TITLE\nTitleB=Sub\nInfoA=a\nInfoB=long text\nCaptionA=A\n");
+    Testing::FormProbe probe(*page);
+    const QImage grab = probe.Grab();
+    const auto holds = [&](QRect area, Ui::TColor colour) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (grab.pixel(x, y) == Ui::ToQColor(colour).rgb()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(holds(QRect(16, 8, 200, 40), Assets::HighlightColor));
+    EXPECT_TRUE(holds(QRect(16, 48, 200, 25), Assets::HighlightColor));
+    // The long description starts at 148, below the short one.
+    EXPECT_TRUE(holds(QRect(16, 148, 200, 14), Ui::clWhite));
+    EXPECT_FALSE(holds(QRect(16, 100, 200, 45), Ui::clWhite));
+    EXPECT_EQ(grab.pixel(378, 270), Ui::ToQColor(Assets::BoxColor).rgb());
+    EXPECT_EQ(grab.pixel(376, 265), Ui::ToQColor(Ui::clWhite).rgb());
+}
+
+// The real road: a list page beside the menu opens the item page, which
+// holds all input of the program until its back button closes it; the list
+// page stays under it, and the menu entry opened after stays as it was.
+TEST_F(ItemPage, IsModalOverTheMenuAndTheListThatOpenedIt) {
+    MainFormUnit::MenuActions = {};
+    MainFormUnit::ActiveItem = MainFormUnit::PreviousItem = 0;
+    MainFormUnit::CurrentPage = nullptr;
+    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+                                ItemFormUnit::CreateItemPage});
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=GAMES\nAction=list\nParameter=games.d\n"
+                      "[Menu2]\nCaption=ABOUT\nAction=about\nParameter=about.d\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/games.d", "[@Main]\nTitle=Games\n[Game]\nTitleA=Chosen\nCaptionC=OK\n");
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    auto* list = static_cast<ListFormUnit::TListForm*>(MainFormUnit::CurrentPage);
+    ASSERT_NE(list, nullptr);
+    Testing::FormProbe menuProbe(*MainFormUnit::MainForm);
+    Testing::FormProbe listProbe(*list);
+
+    std::string title;
+    bool listShown = false;
+    int activeWhileOpen = 0;
+    int hoverWhileOpen = 0;
+    // Acts once the page is up, from inside its modal showing.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (ItemForm == nullptr || !ItemForm->isVisible()) {
+            return;
+        }
+        watch.stop();
+        title = ItemForm->TitleLabelA->Caption();
+        listShown = list->isVisible();
+        menuProbe.Click(QPoint(61, 99));
+        listProbe.Move(QPoint(30, 90));
+        activeWhileOpen = MainFormUnit::ActiveItem;
+        hoverWhileOpen = ListFormUnit::HoverIndex;
+        Testing::FormProbe(*ItemForm).Click(kOnBack);
+    });
+    listProbe.Move(QPoint(30, 60));
+    watch.start(5);
+    listProbe.Click(QPoint(30, 60));
+
+    EXPECT_EQ(title, "Chosen");
+    EXPECT_TRUE(listShown);
+    EXPECT_EQ(activeWhileOpen, 1);
+    EXPECT_EQ(hoverWhileOpen, 1);
+    EXPECT_EQ(ItemForm, nullptr);
+    EXPECT_EQ(MainFormUnit::CurrentPage, list);
+    EXPECT_EQ(MainFormUnit::ActiveItem, 1);
+    delete MainFormUnit::MainForm;
+    MainFormUnit::MainForm = nullptr;
+    MainFormUnit::CurrentPage = nullptr;
+}
+
+TEST_F(ItemPage, IsForgottenWhenDestroyed) {
+    Open("");
+    ASSERT_EQ(ItemForm, page.data());
+    delete page;
+    EXPECT_EQ(ItemForm, nullptr);
+}
+
+// Neither Esc nor anything but the back button or the window system ends
+// the modal showing.
+TEST_F(ItemPage, ClosesOnlyByTheBackButtonOrTheWindowSystem) {
+    Open("");
+    bool visibleAfterEscape = false;
+    QTimer::singleShot(0, page, [this, &visibleAfterEscape] {
+        QTest::keyClick(page, Qt::Key_Escape);
+        visibleAfterEscape = page->isVisible();
+        Testing::FormProbe(*page).Click(kOnBack);
+    });
+    page->ShowModal();
+    EXPECT_TRUE(visibleAfterEscape);
+
+    QTimer::singleShot(0, page, [this] { page->windowHandle()->close(); });
+    page->ShowModal();
+    EXPECT_FALSE(page->isVisible());
+}
+
+}  // namespace
