@@ -789,6 +789,175 @@ def ani_file(frames, rates, title, artist):
 
 
 # ---------------------------------------------------------------------------
+# Metafiles: a level map as a WMF and a compass rose as an EMF
+# ---------------------------------------------------------------------------
+
+def wmf_record(function, *words):
+    """A WMF record: size in 16-bit words, function number, parameters."""
+    params = b"".join(struct.pack("<h" if w < 0 else "<H", w) for w in words)
+    return struct.pack("<IH", 3 + len(params) // 2, function) + params
+
+
+def wmf_text(text):
+    data = text.encode("cp1251")
+    return data + (b"\0" if len(data) % 2 else b"")
+
+
+def wmf_file(width, height, records):
+    """A placeable WMF of width x height logical units, 96 to the inch."""
+    body = b"".join(records) + wmf_record(0x0000)
+    words = 9 + len(body) // 2
+    largest = max(struct.unpack_from("<I", body, i)[0] for i in record_offsets(body))
+    header = struct.pack("<HHHIHIH", 1, 9, 0x0300, words, 8, largest, 0)
+    placeable = struct.pack("<IHhhhhHI", 0x9AC6CDD7, 0, 0, 0, width, height, 96, 0)
+    checksum = 0
+    for (word,) in struct.iter_unpack("<H", placeable[:20]):
+        checksum ^= word
+    return placeable + struct.pack("<H", checksum) + header + body
+
+
+def record_offsets(body):
+    offset = 0
+    while offset < len(body):
+        yield offset
+        offset += struct.unpack_from("<I", body, offset)[0] * 2
+
+
+def wmf_brush(colour):
+    r, g, b = colour
+    return wmf_record(0x02FC, 0, r | g << 8, b, 0)
+
+
+def wmf_pen(colour, width):
+    r, g, b = colour
+    return wmf_record(0x02FA, 0, width, 0, r | g << 8, b)
+
+
+def wmf_font(height, face, bold=False):
+    name = face.encode("ascii").ljust(32, b"\0")
+    words = [height & 0xFFFF, 0, 0, 0, 700 if bold else 400, 0, 204 << 8, 0, 0]
+    words += list(struct.unpack("<16H", name))
+    return wmf_record(0x02FB, *words)
+
+
+def wmf_select(index):
+    return wmf_record(0x012D, index)
+
+
+def wmf_delete(index):
+    return wmf_record(0x01F0, index)
+
+
+def wmf_polygon(points, function=0x0324):
+    flat = [c for point in points for c in point]
+    return wmf_record(function, len(points), *flat)
+
+
+def wmf_textout(x, y, text):
+    data = wmf_text(text)
+    return wmf_record(0x0521, len(text.encode("cp1251")),
+                      *struct.unpack(f"<{len(data) // 2}H", data), y, x)
+
+
+def level_map_wmf():
+    """Mission 6 of the ice game: a frozen bay with routes, as editors draw maps."""
+    w, h = 640, 480
+    sea = [(0, 0), (640, 0), (640, 480), (0, 480)]
+    shore = [(0, 300), (90, 270), (160, 300), (250, 250), (330, 280), (420, 230), (520, 260),
+             (640, 220), (640, 480), (0, 480)]
+    island = [(380, 90), (450, 70), (520, 100), (500, 150), (420, 160), (370, 130)]
+    route = [(60, 420), (140, 360), (230, 330), (300, 240), (360, 170), (430, 120)]
+    records = [
+        wmf_record(0x0103, 8),            # MM_ANISOTROPIC
+        wmf_record(0x020B, 0, 0),         # window origin
+        wmf_record(0x020C, h, w),         # window extent
+        wmf_record(0x0102, 1),            # transparent text background
+        wmf_brush((40, 90, 150)), wmf_pen((20, 40, 80), 1),
+        wmf_select(0), wmf_select(1), wmf_polygon(sea),
+        wmf_brush((235, 245, 255)), wmf_select(2), wmf_delete(0), wmf_polygon(shore),
+        wmf_brush((210, 225, 240)), wmf_select(0), wmf_delete(2), wmf_polygon(island),
+        wmf_pen((220, 30, 30), 6), wmf_select(2), wmf_delete(1),
+        wmf_polygon(route, function=0x0325),
+        wmf_brush((220, 30, 30)), wmf_select(1), wmf_delete(0),
+        wmf_record(0x0418, 136, 448, 104, 412),   # ellipse: bottom, right, top, left
+        wmf_record(0x0418, 436, 76, 404, 44),
+        wmf_record(0x0209, 0xFFFF, 0x00FF),  # text colour white
+        wmf_font(-36, "Arial", bold=True), wmf_select(0),
+        wmf_textout(24, 20, "МИССИЯ 6: ЛЕДЯНАЯ БУХТА"),
+        wmf_record(0x0209, 0x3020, 0x10),
+        wmf_font(-22, "Arial"), wmf_select(3), wmf_delete(0),
+        wmf_textout(40, 440, "Старт"), wmf_textout(452, 170, "Маяк"),
+    ]
+    return wmf_file(w, h, records)
+
+
+def emf_record(kind, payload):
+    return struct.pack("<II", kind, 8 + len(payload)) + payload
+
+
+def emf_points16(kind, points):
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    bounds = struct.pack("<4i", min(xs), min(ys), max(xs), max(ys))
+    flat = struct.pack(f"<{2 * len(points)}h", *[c for point in points for c in point])
+    return emf_record(kind, bounds + struct.pack("<I", len(points)) + flat)
+
+
+def emf_file(width, height, records, description):
+    """An EMF of width x height device pixels at 96 dpi (0.01 mm frame)."""
+    desc = description.encode("utf-16-le") + b"\0\0"
+    body = b"".join(records) + emf_record(14, struct.pack("<III", 0, 16, 20))
+    count = len(list(emf_offsets(body))) + 1
+    frame = (0, 0, width * 2540 // 96, height * 2540 // 96)
+    header_fixed = 88
+    size = header_fixed + len(desc) + (-len(desc)) % 4
+    payload = struct.pack("<4i4i", 0, 0, width - 1, height - 1, *frame)
+    payload += struct.pack("<IIIIHH", 0x464D4520, 0x10000, 0, count, 5, 0)
+    payload += struct.pack("<III", len(desc) // 2, header_fixed, 0)
+    payload += struct.pack("<2i2i", 1024, 768, 271, 203)
+    header = emf_record(1, payload + desc + b"\0" * ((-len(desc)) % 4))
+    assert len(header) == size
+    total = len(header) + len(body)
+    header = header[:48] + struct.pack("<I", total) + header[52:]
+    return header + body
+
+
+def emf_offsets(body):
+    offset = 0
+    while offset < len(body):
+        yield offset
+        offset += struct.unpack_from("<I", body, offset + 4)[0]
+
+
+def compass_emf():
+    """A compass rose for a sailing game: a 64 x 64 picture, drawn as an icon."""
+    def brush(index, colour):
+        r, g, b = colour
+        return emf_record(39, struct.pack("<IIII", index, 0, r | g << 8 | b << 16, 0))
+
+    def pen(index, colour, width):
+        r, g, b = colour
+        return emf_record(38, struct.pack("<IIiiI", index, 0, width, 0, r | g << 8 | b << 16))
+
+    def select(index):
+        return emf_record(37, struct.pack("<I", index))
+
+    c = 32
+    records = [
+        pen(1, (30, 30, 60), 1), select(1),
+        brush(2, (250, 240, 210)), select(2),
+        emf_record(42, struct.pack("<4i", 2, 2, 62, 62)),            # ellipse
+        brush(3, (200, 40, 40)), select(3),
+        emf_points16(86, [(c, 4), (c + 7, c), (c, c), (c - 7, c)]),  # north half
+        brush(4, (40, 60, 120)), select(4),
+        emf_points16(86, [(c, 60), (c - 7, c), (c, c), (c + 7, c)]),
+        emf_points16(86, [(4, c), (c, c - 7), (c, c + 7)]),
+        emf_points16(86, [(60, c), (c, c + 7), (c, c - 7)]),
+    ]
+    return emf_file(64, 64, records, "Zarvinex\0compass\0")
+
+
+# ---------------------------------------------------------------------------
 # Content files
 # ---------------------------------------------------------------------------
 
@@ -940,6 +1109,7 @@ GAMES = [
         ("InfoA", "Жанр: экономическая стратегия|Разработчик: Бриз Софт"),
         ("InfoB", "Покупайте пряности в южных портах, продавайте меха на севере и не попадайтесь "
                   "пиратам. Семь ветров дуют по-разному в каждом сезоне."),
+        ("Icon", r"data\icons\compass.emf"),
         ("CaptionB", "INSTALL"),
         ("ActionB", r"demos\winds\setup.exe"),
     ]),
@@ -1494,9 +1664,10 @@ def build():
     put("data/shots/icefront2.jpg", jpeg_bytes(scene_ice((640, 480), 202, "MISSION 4: WOLF NIGHT", night=True)))
     put("data/shots/icefront3.bmp", bmp_bytes(to_palette(scene_ice((320, 240), 203, "MISSION 5"))))
     put("data/shots/icefront4.bx", bmp_bytes(to_palette(scene_ice((200, 150), 204, "MAP", night=True))))
+    put("data/shots/icefront5.wmf", level_map_wmf())
     put_text("data/shots/icefront.il", image_list(
         [r"data\shots\icefront1.jpg", r"data\shots\icefront2.jpg", r"data\shots\icefront3.bmp",
-         r"DATA\SHOTS\ICEFRONT4.BX"]))
+         r"DATA\SHOTS\ICEFRONT4.BX", r"data\shots\icefront5.wmf"]))
 
     put("data/shots/rally1.jpg", jpeg_bytes(scene_rally((800, 600), 301, "RALLY STORM", 1), progressive=True))
     put("data/shots/rally2.jx", jpeg_bytes(scene_rally((640, 480), 302, "FOREST LOOP", 2, "forest")))
@@ -1515,6 +1686,7 @@ def build():
                                "chess", "diver", "mech"]):
         put(f"data/icons/{motif}.ico", ico_from_rgba(icon_art(motif, 700 + n)))
     put("data/icons/runesmith.ico", ico_from_rgba(icon_art("rune", 799)))
+    put("data/icons/compass.emf", compass_emf())
 
     # cursors: the program's cursor, and an animated spare for tests
     put("data/cursors/a.cr", cursor_from_grid(ARROW.splitlines(), (0, 0)))

@@ -5,3 +5,5 @@
 [data\shots\icefront3.bmp]
 
 [DATA\SHOTS\ICEFRONT4.BX]
+
+[data\shots\icefront5.wmf]
