@@ -82,15 +82,18 @@ bool ApplicationExists();
 
 // Runs a handler so that no exception crosses Qt's event loop: an escaping
 // error is shown in the standard error box and the program carries on.
+// Returns whether the handler ran to its end.
 template <class F>
-void Guarded(F&& handler) noexcept {
+bool Guarded(F&& handler) noexcept {
     try {
         handler();
+        return true;
     } catch (const std::exception& error) {
         Application().ShowException(error.what());
     } catch (...) {
         Application().ShowException("Unknown error");
     }
+    return false;
 }
 
 }  // namespace Ui

@@ -19,11 +19,13 @@ QPoint Local(const TControl& control, QPoint point) {
 }
 
 // Runs a copy of the handler, since a handler may destroy its own form.
+// Returns false when the handler raised an error.
 template <class Handler, class... Args>
-void Invoke(const Handler& handler, Args... args) {
+bool Invoke(const Handler& handler, Args... args) {
     if (const Handler copy = handler) {
-        Guarded([&] { copy(args...); });
+        return Guarded([&] { copy(args...); });
     }
+    return true;
 }
 
 }  // namespace
@@ -266,11 +268,10 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
         const bool click = clickArmed_ && target->ClientRect().contains(local);
         capture_ = nullptr;
         clickArmed_ = false;
-        if (click) {
-            Invoke(target->OnClick, target);
-            if (!alive) {
-                return;
-            }
+        // An error in the click ends the release there, as it did on the
+        // old platform: its release handler does not run.
+        if (click && (!Invoke(target->OnClick, target) || !alive)) {
+            return;
         }
     }
     Invoke(target->OnMouseUp, target, button, shift, local.x(), local.y());

@@ -32,8 +32,9 @@ inline constexpr int mrCancel = 2;
 // captures the mouse for the pressed control, which then receives every
 // event up to and including the left release; a click is a left press and a
 // left release on the same control with the pointer inside it at the
-// release, and runs before the release handler. A press that completes a
-// double-click is a press but arms no click, so a double-click clicks once.
+// release, and runs before the release handler, which an error escaping the
+// click skips. A press that completes a double-click is a press but arms no
+// click, so a double-click clicks once.
 class TForm : public QWidget, public TComponent {
   public:
     explicit TForm(TForm* owner);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -161,5 +162,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {"A move 5,5", "A down L 5,5", "A click", "A up L 5,5", "A down L double 5,5",
                      "A up L 5,5"}}),
     [](const ::testing::TestParamInfo<RoutingCase>& row) { return std::string(row.param.name); });
+
+// An error escaping a click reaches the error box and ends the release
+// there: the release handler does not run, as on the old platform, where a
+// button's box thus stays dark after a failed print.
+TEST(MouseRoutingErrors, AnErrorInTheClickSkipsTheReleaseHandler) {
+    Testing::ErrorBoxWatcher errorBoxes;
+    RoutingForm form;
+    form.Controls().front()->OnClick = [](TComponent*) { throw std::runtime_error("No printer"); };
+    Testing::FormProbe probe(form);
+    probe.Move(kInA);
+    probe.Click(kInA);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"A move 5,5", "A down L 5,5"}));
+    ASSERT_EQ(errorBoxes.Boxes().size(), 1u);
+    EXPECT_EQ(errorBoxes.Boxes().front().text, "No printer.");
+}
 
 }  // namespace
