@@ -1,5 +1,7 @@
 #include "itempage/ItemFormUnit.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "assets/BuiltInPictures.h"
@@ -37,6 +39,12 @@ constexpr char kPrintAction[] = "print";
 constexpr char kPrintJobTitle[] = "Article";
 // Lines of an article that fill the box.
 constexpr int kLinesPerView = 31;
+// The thumb's top at the first line, and how far it travels to the last.
+constexpr int kThumbTop = 21;
+constexpr int kThumbTravel = 336;
+// A held arrow repeats after this long, then at the second pace.
+constexpr int kFirstRepeatMs = 600;
+constexpr int kRepeatMs = 100;
 
 // The picture frame at rest, and enlarged over almost the whole page.
 constexpr QRect kFrameAtRest(375, 14, 125, 94);
@@ -245,15 +253,32 @@ void TItemForm::BuildControls() {
     const auto arrowMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
         UpLabelMouseMove(sender, shift, x, y);
     };
+    const auto arrowUp = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
+                                int y) { UpLabelMouseUp(sender, button, shift, x, y); };
     UpLabel = AddArrow("UpLabel", 354, 3, 25, 22, kUpArrow, 1);
+    UpLabel->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
+                                  int y) { UpLabelMouseDown(sender, button, shift, x, y); };
     UpLabel->OnMouseMove = arrowMove;
+    UpLabel->OnMouseUp = arrowUp;
     DownLabel = AddArrow("DownLabel", 353, 376, 25, 22, kDownArrow, 2);
+    DownLabel->OnClick = [this](TComponent* sender) { DownLabelClick(sender); };
+    DownLabel->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                    int x,
+                                    int y) { DownLabelMouseDown(sender, button, shift, x, y); };
     DownLabel->OnMouseMove = arrowMove;
+    DownLabel->OnMouseUp = arrowUp;
     ScrollerPimp = AddArrow("ScrollerPimp", 359, 21, 11, 22, kFilledCircle, 0);
     ScrollerPimp->SetAlignment(Ui::TAlignment::taLeftJustify);
+    ScrollerPimp->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                       int x, int y) {
+        ScrollerPimpMouseDown(sender, button, shift, x, y);
+    };
     ScrollerPimp->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
         ScrollerPimpMouseMove(sender, shift, x, y);
     };
+    ScrollerPimp->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
+                                     int x,
+                                     int y) { ScrollerPimpMouseUp(sender, button, shift, x, y); };
 
     ImageListBox =
         AddShape(*this, "ImageListBox", QRect(375, 14, 125, 113), Ui::clWhite, Ui::clWhite, 1);
@@ -312,11 +337,13 @@ void TItemForm::BuildControls() {
     ArticleText->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
         ArticleTextMouseMove(sender, shift, x, y);
     };
+    ArticleText->OnEnter = [this](TComponent* sender) { ArticleTextEnter(sender); };
     setTabOrder(ArticleText->Widget(), FocusButton->Widget());
 
     ScrollTimer->SetName("ScrollTimer");
     ScrollTimer->SetEnabled(false);
-    ScrollTimer->SetInterval(600);
+    ScrollTimer->SetInterval(kFirstRepeatMs);
+    ScrollTimer->SetOnTimer([this](TComponent* sender) { ScrollTimerTimer(sender); });
 }
 
 std::string TItemForm::ReadItemString(const char* key) const {
@@ -395,7 +422,104 @@ void TItemForm::LoadArticle(const std::string& fileName) {
     UpDownBox->Show();
     ScrollerPimp->Show();
     ArticleLine = 0;
-    ArticleMaxLine = ArticleText->LineCount() - kLinesPerView;
+    // An article that fits the box, or nearly, has no line to scroll: the
+    // arrows then only bring its ends into view, and the thumb stays.
+    ArticleMaxLine = std::max(ArticleText->LineCount() - kLinesPerView, 0);
+    ThumbDragging = false;
+}
+
+// The product is taken in 64 bits, which no article's line count overflows;
+// the division is in floating point and the result truncated.
+void TItemForm::UpdateThumb() {
+    const double travelled =
+        ArticleMaxLine == 0
+            ? 0.0
+            : static_cast<double>(std::int64_t{ArticleLine} * kThumbTravel) / ArticleMaxLine;
+    ScrollerPimp->SetTop(static_cast<int>(travelled) + kThumbTop);
+}
+
+void TItemForm::SnapToEnds() {
+    if (ArticleLine == 0) {
+        ArticleText->Scroll(Ui::SB_TOP);
+    }
+    if (ArticleLine == ArticleMaxLine) {
+        ArticleText->Scroll(Ui::SB_BOTTOM);
+        ArticleText->Scroll(Ui::SB_PAGEUP);
+    }
+}
+
+void TItemForm::StopScrollTimer() {
+    ScrollTimer->SetEnabled(false);
+    ScrollTimer->SetInterval(kFirstRepeatMs);
+}
+
+// The box never keeps the focus, so it never shows a caret: the button
+// hidden under it takes the focus at once.
+void TItemForm::ArticleTextEnter(TComponent* /*Sender*/) {
+    FocusButton->SetFocus();
+}
+
+void TItemForm::UpLabelMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                 TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    if (ArticleLine != 0) {
+        --ArticleLine;
+        ArticleText->Scroll(Ui::SB_LINEUP);
+        ScrollTimer->SetEnabled(true);
+        ScrollDirection = 1;
+        UpdateThumb();
+    }
+    if (ArticleLine == 0) {
+        ArticleText->Scroll(Ui::SB_TOP);
+    }
+}
+
+void TItemForm::DownLabelMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                   TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    if (ArticleLine != ArticleMaxLine) {
+        ++ArticleLine;
+        ArticleText->Scroll(Ui::SB_LINEDOWN);
+        ScrollTimer->SetEnabled(true);
+        ScrollDirection = -1;
+        UpdateThumb();
+    }
+    if (ArticleLine == ArticleMaxLine) {
+        ArticleText->Scroll(Ui::SB_BOTTOM);
+        ArticleText->Scroll(Ui::SB_PAGEUP);
+    }
+}
+
+void TItemForm::UpLabelMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                               TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
+    StopScrollTimer();
+}
+
+void TItemForm::DownLabelClick(TComponent* /*Sender*/) {
+    StopScrollTimer();
+}
+
+void TItemForm::ScrollTimerTimer(TComponent* /*Sender*/) {
+    ScrollTimer->SetInterval(kRepeatMs);
+    if (ScrollDirection == 1) {
+        if (ArticleLine != 0) {
+            --ArticleLine;
+            ArticleText->Scroll(Ui::SB_LINEUP);
+        }
+    } else if (ArticleLine != ArticleMaxLine) {
+        ++ArticleLine;
+        ArticleText->Scroll(Ui::SB_LINEDOWN);
+    }
+    SnapToEnds();
+    UpdateThumb();
+}
+
+void TItemForm::ScrollerPimpMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                      TShiftState /*Shift*/, int /*X*/, int Y) {
+    ThumbDragging = true;
+    ThumbGrabY = Y;
+}
+
+void TItemForm::ScrollerPimpMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
+                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
     ThumbDragging = false;
 }
 
@@ -495,41 +619,40 @@ void TItemForm::MenuLabel03Click(TComponent* /*Sender*/) {
     Close();
 }
 
-// The box turns black at once, and stays black while the click's action runs.
+// The box is drawn at once: it stays black while the click's action runs.
+void TItemForm::PaintButtonBox(Ui::TShape& box, Ui::TColor color) {
+    box.SetBrushColor(color);
+    Ui::Application().ProcessMessages();
+}
+
 void TItemForm::MenuLabel01MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                      TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox01->SetBrushColor(Ui::clBlack);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox01, Ui::clBlack);
 }
 
 void TItemForm::MenuLabel01MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox01->SetBrushColor(Assets::BoxColor);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox01, Assets::BoxColor);
 }
 
 void TItemForm::MenuLabel02MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                      TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox02->SetBrushColor(Ui::clBlack);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox02, Ui::clBlack);
 }
 
 void TItemForm::MenuLabel02MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox02->SetBrushColor(Assets::BoxColor);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox02, Assets::BoxColor);
 }
 
 void TItemForm::MenuLabel03MouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                      TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox03->SetBrushColor(Ui::clBlack);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox03, Ui::clBlack);
 }
 
 void TItemForm::MenuLabel03MouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    MenuBox03->SetBrushColor(Assets::BoxColor);
-    Ui::Application().ProcessMessages();
+    PaintButtonBox(*MenuBox03, Assets::BoxColor);
 }
 
 void TItemForm::ResetColors() {
@@ -564,12 +687,37 @@ void TItemForm::UpLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, int 
     arrow->Font().SetColor(Assets::HighlightColor);
 }
 
+// While dragged, the thumb scrolls in proportion to the drag and is placed
+// again, so that it follows the pointer; otherwise it only lights.
 void TItemForm::ScrollerPimpMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
-                                      int /*Y*/) {
-    if (!ThumbDragging && !IsLit(*ScrollerPimp, Assets::HighlightColor)) {
-        ResetColors();
-        ScrollerPimp->Font().SetColor(Assets::HighlightColor);
+                                      int Y) {
+    if (!ThumbDragging) {
+        if (!IsLit(*ScrollerPimp, Assets::HighlightColor)) {
+            ResetColors();
+            ScrollerPimp->Font().SetColor(Assets::HighlightColor);
+        }
+        return;
     }
+    if (Y == ThumbGrabY) {
+        return;
+    }
+    const std::int64_t distance = Y - ThumbGrabY;
+    const auto lines = static_cast<std::int64_t>(
+        static_cast<double>(std::abs(distance) * ArticleMaxLine) / kThumbTravel);
+    // Lines past either end would send nothing, so the count stops there.
+    for (std::int64_t n = 0; n < lines; ++n) {
+        if (distance < 0 && ArticleLine != 0) {
+            ArticleText->Scroll(Ui::SB_LINEUP);
+            --ArticleLine;
+        } else if (distance > 0 && ArticleLine != ArticleMaxLine) {
+            ArticleText->Scroll(Ui::SB_LINEDOWN);
+            ++ArticleLine;
+        } else {
+            break;
+        }
+    }
+    SnapToEnds();
+    UpdateThumb();
 }
 
 // The gallery arrows light black, and not at the end they lead to.

@@ -53,6 +53,20 @@ class TItemForm : public Ui::TForm {
     void FormCreate(Ui::TComponent* Sender);
     void FormClose(Ui::TComponent* Sender, Ui::TCloseAction& Action);
 
+    void ArticleTextEnter(Ui::TComponent* Sender);
+    void ScrollTimerTimer(Ui::TComponent* Sender);
+    void UpLabelMouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                          int X, int Y);
+    void DownLabelMouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                            int X, int Y);
+    void UpLabelMouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                        int X, int Y);
+    void DownLabelClick(Ui::TComponent* Sender);
+    void ScrollerPimpMouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button,
+                               Ui::TShiftState Shift, int X, int Y);
+    void ScrollerPimpMouseUp(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
+                             int X, int Y);
+
     void PrevPicClick(Ui::TComponent* Sender);
     void NextPicClick(Ui::TComponent* Sender);
     void ShotBorderMouseDown(Ui::TComponent* Sender, Ui::TMouseButton Button, Ui::TShiftState Shift,
@@ -91,6 +105,10 @@ class TItemForm : public Ui::TForm {
     Ui::TLabel* AddArrow(const char* name, int left, int top, int width, int height, char glyph,
                          int tag);
     void LoadArticle(const std::string& fileName);
+    void UpdateThumb();
+    void SnapToEnds();
+    void StopScrollTimer();
+    void PaintButtonBox(Ui::TShape& box, Ui::TColor color);
     void SetUpGallery(const std::string& imageList);
     void ShowPicture();
     void PlaceFrameAtRest();

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -68,6 +71,7 @@ QTextEdit* TRichEdit::Editor() const {
 
 void TRichEdit::Clear() {
     Editor()->clear();
+    TextChanged();
 }
 
 void TRichEdit::LoadFromFile(const std::string& fileName) {
@@ -87,21 +91,89 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
         decoded += DecodeText(lines[i], encoding);
     }
     Editor()->setPlainText(decoded);
+    TextChanged();
+}
+
+// The view starts at the top. Room below the text lets the last line reach
+// the top of the view, as the old box let it.
+void TRichEdit::TextChanged() {
+    lineTops_.reset();
+    QTextFrame* root = Editor()->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(Height());
+    root->setFrameFormat(format);
+    Editor()->verticalScrollBar()->setValue(0);
+}
+
+const std::vector<int>& TRichEdit::LineTops() const {
+    if (lineTops_) {
+        return *lineTops_;
+    }
+    QTextDocument* document = Editor()->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    // Lays the whole text out now, also while the box is hidden.
+    layout->documentSize();
+    std::vector<int> tops;
+    const QTextBlock last = document->lastBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // An empty last line is no line of the text.
+        if (block == last && block.length() <= 1) {
+            break;
+        }
+        const qreal blockTop = layout->blockBoundingRect(block).top();
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            tops.push_back(qRound(blockTop + lines->lineAt(i).y()));
+        }
+    }
+    // Lines side by side, as in the cells of a table row, are one line.
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    lineTops_ = std::move(tops);
+    return *lineTops_;
 }
 
 int TRichEdit::LineCount() const {
-    QTextDocument* document = Editor()->document();
-    // Lays the whole text out now, also while the box is hidden.
-    document->documentLayout()->documentSize();
-    int lines = 0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        lines += block.layout()->lineCount();
+    return static_cast<int>(LineTops().size());
+}
+
+int TRichEdit::TopLine() const {
+    const std::vector<int>& tops = LineTops();
+    const int y = Editor()->verticalScrollBar()->value();
+    const auto after = std::upper_bound(tops.begin(), tops.end(), y);
+    return after == tops.begin() ? 0 : static_cast<int>(after - tops.begin()) - 1;
+}
+
+void TRichEdit::Scroll(TScrollRequest request) {
+    const std::vector<int>& tops = LineTops();
+    if (tops.empty()) {
+        return;
     }
-    const QTextBlock last = document->lastBlock();
-    if (last.isValid() && last.length() <= 1 && lines > 0) {
-        --lines;
+    const int last = static_cast<int>(tops.size()) - 1;
+    int line = TopLine();
+    switch (request) {
+        case SB_LINEUP:
+            line = std::max(line - 1, 0);
+            break;
+        case SB_LINEDOWN:
+            line = std::min(line + 1, last);
+            break;
+        case SB_PAGEUP: {
+            const int target = tops[static_cast<std::size_t>(line)] - Height();
+            line =
+                static_cast<int>(std::lower_bound(tops.begin(), tops.end(), target) - tops.begin());
+            break;
+        }
+        case SB_TOP:
+            line = 0;
+            break;
+        case SB_BOTTOM:
+            line = last;
+            break;
     }
-    return lines;
+    QScrollBar* bar = Editor()->verticalScrollBar();
+    bar->setMaximum(std::max(bar->maximum(), tops[static_cast<std::size_t>(line)]));
+    bar->setValue(tops[static_cast<std::size_t>(line)]);
 }
 
 void TRichEdit::Print(const std::string& title) const {
@@ -120,6 +192,7 @@ QString TRichEdit::PlainText() const {
 void TRichEdit::BoundsChanged(const QRect& oldBounds) {
     TWinControl::BoundsChanged(oldBounds);
     Editor()->setLineWrapColumnOrWidth(Width());
+    TextChanged();
 }
 
 }  // namespace Ui

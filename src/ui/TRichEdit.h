@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QTextEdit>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/TFont.h"
 #include "ui/TWinControl.h"
 
 namespace Ui {
+
+// The scroll requests the box takes, with the old platform's numbers.
+enum TScrollRequest { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_TOP = 6, SB_BOTTOM = 7 };
 
 // The read-only rich-text box of the item page: white, borderless, a 1-pixel
 // inner margin, lines wrapped at its width, no scroll bars, no caret. It
@@ -28,8 +33,15 @@ class TRichEdit : public TWinControl {
     void LoadFromFile(const std::string& fileName);
 
     // The lines of the text as laid out at the box's width: a paragraph that
-    // wraps counts as several lines, an empty last line does not count.
+    // wraps counts as several lines, an empty last line does not count, and
+    // lines side by side (the cells of a table row) count once.
     int LineCount() const;
+    // Moves the view by whole lines: one line up (none at the top) or down,
+    // one view height up, to the first line or with the last line at the
+    // top. The last request followed by a page up shows the last screenful.
+    void Scroll(TScrollRequest request);
+    // The number, from 0, of the line at the top of the view.
+    int TopLine() const;
     // Prints the whole text on the default printer, page after page, as a
     // job with the given title, without a dialog. Without a printer it
     // raises an error.
@@ -43,8 +55,12 @@ class TRichEdit : public TWinControl {
 
   private:
     QTextEdit* Editor() const;
+    void TextChanged();
+    // The tops of the lines, in the text's own coordinates, top to bottom.
+    const std::vector<int>& LineTops() const;
 
     TFont font_;
+    mutable std::optional<std::vector<int>> lineTops_;
 };
 
 }  // namespace Ui

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <optional>
 #include <string>
 #include <vector>
@@ -664,6 +665,133 @@ TEST_F(ItemPage, IsModalOverTheMenuAndTheListThatOpenedIt) {
     delete MainFormUnit::MainForm;
     MainFormUnit::MainForm = nullptr;
     MainFormUnit::CurrentPage = nullptr;
+}
+
+// An article of the given number of short lines, each its own paragraph.
+std::string ArticleOfLines(int count) {
+    std::string text;
+    for (int line = 1; line <= count; ++line) {
+        text += "Line " + std::to_string(line) + "\r\n";
+    }
+    return text;
+}
+
+class ItemScroll : public ItemPage {
+  protected:
+    TItemForm& OpenArticle(int lines) {
+        disc.Write("articles/lines.txt", ArticleOfLines(lines));
+        Open("article=articles\\lines.txt\n");
+        return *page;
+    }
+};
+
+TEST_F(ItemScroll, CountsLinesAsLaidOutAndScrollsNoFurtherThanTheLast) {
+    EXPECT_EQ(OpenArticle(32).ArticleText->LineCount(), 32);
+    EXPECT_EQ(ItemFormUnit::ArticleMaxLine, 1);
+    // A paragraph wider than the box wraps into several lines.
+    disc.Write("articles/wide.txt", std::string(2000, 'w') + "\r\nend");
+    Open("article=articles\\wide.txt\n");
+    EXPECT_GT(page->ArticleText->LineCount(), 3);
+}
+
+TEST_F(ItemScroll, ArrowsScrollLineByLineAndSnapAtTheEnds) {
+    TItemForm& item = OpenArticle(32);
+    Testing::FormProbe probe(item);
+    probe.Click(kOnDownArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 357);
+    // The last request and a page up: the last screenful, whose bottom line
+    // is the article's last.
+    const int top = item.ArticleText->TopLine();
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, 32 - 25);
+    EXPECT_FALSE(item.ScrollTimer->Enabled());
+    // At the end the arrow sends only the end requests and starts no timer.
+    probe.Press(kOnDownArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+    EXPECT_FALSE(item.ScrollTimer->Enabled());
+    probe.Release(kOnDownArrow);
+    probe.Click(kOnUpArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 0);
+    EXPECT_EQ(item.ArticleText->TopLine(), 0);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 21);
+}
+
+TEST_F(ItemScroll, AHeldArrowRepeatsAfter600ThenEvery100Milliseconds) {
+    TItemForm& item = OpenArticle(200);
+    Testing::FormProbe probe(item);
+    probe.Press(kOnDownArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+    EXPECT_EQ(item.ArticleText->TopLine(), 1);
+    EXPECT_TRUE(item.ScrollTimer->Enabled());
+    EXPECT_EQ(item.ScrollTimer->Interval(), 600);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ItemFormUnit::ArticleLine == 2; }, 5000));
+    EXPECT_EQ(item.ScrollTimer->Interval(), 100);
+    ASSERT_TRUE(QTest::qWaitFor([] { return ItemFormUnit::ArticleLine == 4; }, 5000));
+    probe.Release(kOnDownArrow);
+    EXPECT_FALSE(item.ScrollTimer->Enabled());
+    EXPECT_EQ(item.ScrollTimer->Interval(), 600);
+    EXPECT_EQ(item.ArticleText->TopLine(), ItemFormUnit::ArticleLine);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 21 + ItemFormUnit::ArticleLine * 336 / 169);
+}
+
+// Trunc(10 x 100 / 336) = 2 lines, and the thumb at Trunc(2 x 336 / 100) + 21.
+TEST_F(ItemScroll, DraggingTheThumbScrollsInProportion) {
+    TItemForm& item = OpenArticle(131);
+    ASSERT_EQ(ItemFormUnit::ArticleMaxLine, 100);
+    Testing::FormProbe probe(item);
+    probe.Move(QPoint(362, 25));
+    probe.Press(QPoint(362, 25));
+    EXPECT_TRUE(ItemFormUnit::ThumbDragging);
+    EXPECT_EQ(ItemFormUnit::ThumbGrabY, 4);
+    probe.Move(QPoint(362, 35));
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 2);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 27);
+    EXPECT_EQ(item.ArticleText->TopLine(), 2);
+    // A pixel moves no line; the thumb stays where the lines put it.
+    probe.Move(QPoint(362, 27 + 5));
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 2);
+    probe.Move(QPoint(362, 400));
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 100);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 357);
+    probe.Release(QPoint(362, 400));
+    EXPECT_FALSE(ItemFormUnit::ThumbDragging);
+}
+
+// A short article has no line to scroll; the arrows bring its ends into
+// view, which matters when it does not quite fit.
+TEST_F(ItemScroll, AShortArticleOnlyShowsItsEnds) {
+    TItemForm& item = OpenArticle(31);
+    EXPECT_EQ(ItemFormUnit::ArticleMaxLine, 0);
+    Testing::FormProbe probe(item);
+    probe.Click(kOnDownArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 0);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 21);
+    EXPECT_FALSE(item.ScrollTimer->Enabled());
+    const int lastScreenfulTop = item.ArticleText->TopLine();
+    EXPECT_GT(lastScreenfulTop, 0);
+    probe.Click(kOnUpArrow);
+    EXPECT_EQ(item.ArticleText->TopLine(), 0);
+    probe.Move(QPoint(362, 25));
+    probe.Press(QPoint(362, 25));
+    probe.Move(QPoint(362, 300));
+    probe.Release(QPoint(362, 300));
+    EXPECT_EQ(item.ScrollerPimp->Top(), 21);
+    EXPECT_EQ(item.ArticleText->TopLine(), lastScreenfulTop);
+}
+
+// The page counts every line it scrolls, so the box must not move by itself.
+TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
+    TItemForm& item = OpenArticle(100);
+    Testing::FormProbe probe(item);
+    probe.Click(QPoint(100, 100));
+    EXPECT_FALSE(item.ArticleText->Focused());
+    EXPECT_TRUE(item.FocusButton->Focused());
+    QWheelEvent wheel(QPointF(100, 100), QPointF(item.mapToGlobal(QPoint(100, 100))), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(item.ArticleText->Widget(), &wheel);
+    QTest::keyClick(item.ArticleText->Widget(), Qt::Key_PageDown);
+    EXPECT_EQ(item.ArticleText->TopLine(), 0);
 }
 
 TEST_F(ItemPage, IsForgottenWhenDestroyed) {
