@@ -17,6 +17,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick python3 python3-xlib
   # free fonts behind the substitution table
   fonts-dejavu-core fonts-liberation fonts-paratype
+  # printing tests: a private CUPS scheduler, and reading back what was printed
+  cups-daemon cups-client poppler-utils
   # asset generation and font tests
   python3-pil python3-fonttools
 )

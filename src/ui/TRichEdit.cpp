@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -21,6 +22,8 @@
 
 namespace Ui {
 namespace {
+
+constexpr int kScreenPixelsPerInch = 96;
 
 // Far more than any article; what lies beyond is not shown.
 constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
@@ -176,13 +179,21 @@ void TRichEdit::Scroll(TScrollRequest request) {
     bar->setValue(tops[static_cast<std::size_t>(line)]);
 }
 
+// The printer works at the screen's 96 pixels to the inch, so that the
+// text's pixel sizes keep their size on paper. The room kept below the text
+// for scrolling is not printed.
 void TRichEdit::Print(const std::string& title) const {
     if (QPrinterInfo::defaultPrinter().isNull()) {
         throw std::runtime_error("There is no default printer currently selected");
     }
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    QPrinter printer(QPrinterInfo::defaultPrinter());
+    printer.setResolution(kScreenPixelsPerInch);
     printer.setDocName(DecodeText(title));
-    Editor()->document()->print(&printer);
+    const std::unique_ptr<QTextDocument> copy(Editor()->document()->clone());
+    QTextFrameFormat format = copy->rootFrame()->frameFormat();
+    format.setBottomMargin(copy->documentMargin());
+    copy->rootFrame()->setFrameFormat(format);
+    copy->print(&printer);
 }
 
 QString TRichEdit::PlainText() const {

@@ -7,6 +7,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -792,6 +798,71 @@ TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
     QCoreApplication::sendEvent(item.ArticleText->Widget(), &wheel);
     QTest::keyClick(item.ArticleText->Widget(), Qt::Key_PageDown);
     EXPECT_EQ(item.ArticleText->TopLine(), 0);
+}
+
+// Printing runs against a private CUPS scheduler (tests/support/with-cups.sh)
+// or with none at all; elsewhere these tests skip, so that a developer's
+// own printer never prints them.
+class ItemPrint : public ItemPage {
+  protected:
+    static std::string Record() {
+        const char* record = std::getenv("DEMOCD_PRINT_RECORD");
+        return record == nullptr ? std::string() : record;
+    }
+
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static std::string Run(const std::string& command) {
+        std::string output;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe)) {
+                output.append(buffer, count);
+            }
+            pclose(pipe);
+        }
+        return output;
+    }
+};
+
+TEST_F(ItemPrint, PrintsTheWholeArticleOnTheDefaultPrinter) {
+    if (Record().empty()) {
+        GTEST_SKIP() << "needs the private CUPS scheduler of with-cups.sh";
+    }
+    disc.Write("articles/lines.txt", ArticleOfLines(600));
+    Open("article=articles\\lines.txt\nCaptionA=PRINT\nActionA=print\n");
+    Testing::FormProbe(*page).Click(kOnButtonA);
+    const std::filesystem::path title = std::filesystem::path(Record()) / "job-1.title";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(title); }, 30000));
+    EXPECT_EQ(ReadFile(title), "Article\n");
+    const std::string data = (std::filesystem::path(Record()) / "job-1.data").string();
+    const std::string text = Run("pdftotext -layout '" + data + "' -");
+    EXPECT_NE(text.find("Line 1\n"), std::string::npos);
+    EXPECT_NE(text.find("Line 600"), std::string::npos);
+    // Page after page: pdftotext ends each page with a form feed.
+    EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 2);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
+}
+
+TEST_F(ItemPrint, WithoutAPrinterTheErrorShowsAndTheBoxStaysBlack) {
+    if (std::getenv("DEMOCD_NO_PRINTER") == nullptr) {
+        GTEST_SKIP() << "needs a run without any printer";
+    }
+    disc.Write("articles/lines.txt", ArticleOfLines(40));
+    Open("article=articles\\lines.txt\nCaptionA=PRINT\nActionA=print\n");
+    Testing::ErrorBoxWatcher errorBoxes;
+    Testing::FormProbe probe(*page);
+    probe.Click(kOnButtonA);
+    ASSERT_EQ(errorBoxes.Boxes().size(), 1u);
+    EXPECT_EQ(errorBoxes.Boxes().front().text, "There is no default printer currently selected.");
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Ui::clBlack);
+    // The next release over the label makes it grey again.
+    probe.Press(kOutside, Qt::RightButton);
+    probe.Release(kOnButtonA, Qt::RightButton);
+    EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
 }
 
 TEST_F(ItemPage, IsForgottenWhenDestroyed) {
