@@ -13,6 +13,7 @@
 #include "mainmenu/MainFormUnit.h"
 #include "pictures/PictureFiles.h"
 #include "shell/SysReq.h"
+#include "ui/MouseInput.h"
 #include "ui/TApplication.h"
 
 namespace ItemFormUnit {
@@ -497,7 +498,14 @@ void TItemForm::DownLabelClick(TComponent* /*Sender*/) {
     StopScrollTimer();
 }
 
+// A press of another button on an arrow released away from it would leave
+// the timer scrolling to the end: a tick with no button held acts as the
+// release.
 void TItemForm::ScrollTimerTimer(TComponent* /*Sender*/) {
+    if (!Ui::MouseButtonHeld()) {
+        StopScrollTimer();
+        return;
+    }
     ScrollTimer->SetInterval(kRepeatMs);
     if (ScrollDirection == 1) {
         if (ArticleLine != 0) {
@@ -689,8 +697,13 @@ void TItemForm::UpLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, int 
 
 // While dragged, the thumb scrolls in proportion to the drag and is placed
 // again, so that it follows the pointer; otherwise it only lights.
-void TItemForm::ScrollerPimpMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/, int /*X*/,
-                                      int Y) {
+void TItemForm::ScrollerPimpMouseMove(TComponent* /*Sender*/, TShiftState Shift, int /*X*/, int Y) {
+    // A press of another button released away from the thumb leaves no
+    // capture to bring the release back: a move with no button held ends
+    // the drag, or mere hovering would scroll.
+    if (ThumbDragging && !Ui::HoldsMouseButton(Shift)) {
+        ThumbDragging = false;
+    }
     if (!ThumbDragging) {
         if (!IsLit(*ScrollerPimp, Assets::HighlightColor)) {
             ResetColors();

@@ -1,5 +1,7 @@
 #include "ui/MouseInput.h"
 
+#include <QGuiApplication>
+
 namespace Ui {
 
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button) {
@@ -32,6 +34,11 @@ TShiftState ToShiftState(const QMouseEvent& event) {
     if (buttons & Qt::MiddleButton)
         shift |= ssMiddle;
     return shift;
+}
+
+bool MouseButtonHeld() {
+    return (QGuiApplication::mouseButtons() &
+            (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) != Qt::NoButton;
 }
 
 }  // namespace Ui

@@ -764,6 +764,28 @@ TEST_F(ItemScroll, DraggingTheThumbScrollsInProportion) {
     EXPECT_FALSE(ItemFormUnit::ThumbDragging);
 }
 
+// Another button's press, released away from the control, brings no release
+// to it: the timer stops at its next tick, and the drag at the next move.
+TEST_F(ItemScroll, AnotherButtonReleasedElsewhereEndsTheRepeatAndTheDrag) {
+    TItemForm& item = OpenArticle(200);
+    Testing::FormProbe probe(item);
+    probe.Press(kOnDownArrow, Qt::RightButton);
+    probe.Release(kOnBackground, Qt::RightButton);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item.ScrollTimer->Enabled(); }, 5000));
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+    EXPECT_EQ(item.ScrollTimer->Interval(), 600);
+
+    probe.Move(QPoint(362, 30));
+    probe.Press(QPoint(362, 30), Qt::RightButton);
+    EXPECT_TRUE(ItemFormUnit::ThumbDragging);
+    probe.Release(kOnBackground, Qt::RightButton);
+    probe.Move(QPoint(362, 30));
+    probe.Move(QPoint(362, 40));
+    EXPECT_FALSE(ItemFormUnit::ThumbDragging);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 1);
+}
+
 // A short article has no line to scroll; the arrows bring its ends into
 // view, which matters when it does not quite fit.
 TEST_F(ItemScroll, AShortArticleOnlyShowsItsEnds) {
