@@ -12,6 +12,7 @@
 #include "content/TextConversion.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pictures/PictureFiles.h"
+#include "pictures/RichTextPictures.h"
 #include "shell/SysReq.h"
 #include "ui/MouseInput.h"
 #include "ui/TApplication.h"
@@ -333,6 +334,7 @@ void TItemForm::BuildControls() {
     ArticleText = Add<Ui::TRichEdit>("ArticleText");
     ArticleText->SetBounds(4, 14, 349, 370);
     ArticleText->SetTabStop(false);
+    ArticleText->SetPictureSource(Pictures::RichTextPicture);
     ArticleText->SetCursor(kOwnCursor);
     ArticleText->Hide();
     ArticleText->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {

@@ -139,8 +139,11 @@ std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {
     if (format->kind == TPictureKind::Empty) {
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes = ReadPictureFile(fileName);
-    switch (format->kind) {
+    return DecodePicture(format->kind, ReadPictureFile(fileName));
+}
+
+std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes) {
+    switch (kind) {
         case TPictureKind::Metafile:
             return MakeMetafile(bytes);
         case TPictureKind::Icon:

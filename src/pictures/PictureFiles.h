@@ -48,6 +48,10 @@ std::string ExtensionOf(std::string_view fileName);
 // The empty kind opens nothing and gives no picture.
 std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName);
 
+// A picture of a kind from bytes held in memory, as a file of that kind
+// would load; a decoder's refusal raises EPictureError.
+std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes);
+
 // Loads into a holder, which keeps its previous picture when loading fails.
 void LoadFromFile(Ui::TPicture& picture, const std::string& fileName);
 

@@ -14,9 +14,11 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "content/DiscFile.h"
+#include "richtext/RtfReader.h"
 #include "ui/FontResolver.h"
 #include "ui/TextLayout.h"
 
@@ -77,12 +79,25 @@ void TRichEdit::Clear() {
     TextChanged();
 }
 
+void TRichEdit::SetPictureSource(TRichTextPictureSource pictures) {
+    pictures_ = std::move(pictures);
+}
+
 void TRichEdit::LoadFromFile(const std::string& fileName) {
     std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
         throw std::runtime_error("Cannot open file " + fileName);
     }
     const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxArticleBytes);
+    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
+        BuildTextDocument(*Editor()->document(), *rich, pictures_);
+    } else {
+        Editor()->setPlainText(DecodePlainText(bytes));
+    }
+    TextChanged();
+}
+
+QString TRichEdit::DecodePlainText(const std::vector<std::uint8_t>& bytes) const {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const TTextEncoding encoding = ResolveFont(font_).encoding;
     const std::vector<std::string_view> lines = SplitLines(text);
@@ -93,8 +108,7 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
         }
         decoded += DecodeText(lines[i], encoding);
     }
-    Editor()->setPlainText(decoded);
-    TextChanged();
+    return decoded;
 }
 
 // The view starts at the top. Room below the text lets the last line reach
@@ -105,6 +119,8 @@ void TRichEdit::TextChanged() {
     QTextFrameFormat format = root->frameFormat();
     format.setBottomMargin(Height());
     root->setFrameFormat(format);
+    // The box's own cursor would otherwise keep the view at the text's end.
+    Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QTextEdit>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/RichTextLayout.h"
 #include "ui/TFont.h"
 #include "ui/TWinControl.h"
 
@@ -25,11 +27,15 @@ class TRichEdit : public TWinControl {
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }
 
+    // Draws the pictures of rich text.
+    void SetPictureSource(TRichTextPictureSource pictures);
+
     // Leaves one empty line.
     void Clear();
-    // Reads a file the disc names, as plain text in the disc's code page,
-    // in which CR LF, a lone LF and a lone CR each end a line. A file that
-    // cannot be opened raises an error and leaves the box as it was.
+    // Reads a file the disc names: as rich text when it begins as RTF does,
+    // whatever its name, and otherwise as plain text in the disc's code
+    // page, in which CR LF, a lone LF and a lone CR each end a line. A file
+    // that cannot be opened raises an error and leaves the box as it was.
     void LoadFromFile(const std::string& fileName);
 
     // The lines of the text as laid out at the box's width: a paragraph that
@@ -55,11 +61,14 @@ class TRichEdit : public TWinControl {
 
   private:
     QTextEdit* Editor() const;
+    // A plain-text file's lines, decoded by the box's font.
+    QString DecodePlainText(const std::vector<std::uint8_t>& bytes) const;
     void TextChanged();
     // The tops of the lines, in the text's own coordinates, top to bottom.
     const std::vector<int>& LineTops() const;
 
     TFont font_;
+    TRichTextPictureSource pictures_;
     mutable std::optional<std::vector<int>> lineTops_;
 };
 

@@ -1,0 +1,317 @@
+#include "richtext/ControlWords.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace RichText {
+namespace {
+
+using Table = std::unordered_map<std::string_view, KeywordInfo>;
+
+Table MakeTable() {
+    Table table = {
+        {"fonttbl", {Keyword::FontTable}},
+        {"colortbl", {Keyword::ColourTable}},
+        {"pict", {Keyword::Picture}},
+        {"pntext", {Keyword::ListText}},
+        {"listtext", {Keyword::ListText}},
+        {"upr", {Keyword::UnicodePair}},
+        {"ud", {Keyword::UnicodeHalf}},
+        {"object", {Keyword::Object}},
+        {"result", {Keyword::ObjectResult}},
+        {"nesttableprops", {Keyword::NestedTableProperties}},
+        {"field", {Keyword::ShownDestination}},
+        {"fldrslt", {Keyword::ShownDestination}},
+        {"shppict", {Keyword::ShownDestination}},
+        {"shprslt", {Keyword::ShownDestination}},
+
+        {"ansi", {Keyword::Ansi}},
+        {"mac", {Keyword::Mac}},
+        {"pc", {Keyword::Pc}},
+        {"pca", {Keyword::Pca}},
+        {"ansicpg", {Keyword::AnsiCodePage}},
+        {"deff", {Keyword::DefaultFont}},
+
+        {"f", {Keyword::Font}},
+        {"fcharset", {Keyword::FontCharSet}},
+        {"cpg", {Keyword::FontCodePage}},
+        {"red", {Keyword::Red}},
+        {"green", {Keyword::Green}},
+        {"blue", {Keyword::Blue}},
+
+        {"par", {Keyword::Paragraph}},
+        // A section ends where its last paragraph ends.
+        {"sect", {Keyword::Paragraph}},
+        {"pard", {Keyword::ParagraphDefaults}},
+        {"line", {Keyword::Line}},
+        // On a screen a page or column break can only start a new line.
+        {"page", {Keyword::Line}},
+        {"column", {Keyword::Line}},
+        {"tab", {Keyword::Tab}},
+        {"ql", {Keyword::AlignLeft}},
+        {"qr", {Keyword::AlignRight}},
+        {"qc", {Keyword::AlignCentre}},
+        {"qj", {Keyword::AlignJustify}},
+        // Distributed alignment spreads characters as justification spreads words.
+        {"qd", {Keyword::AlignJustify}},
+        {"li", {Keyword::LeftIndent}},
+        {"lin", {Keyword::LeftIndent}},
+        {"ri", {Keyword::RightIndent}},
+        {"rin", {Keyword::RightIndent}},
+        {"fi", {Keyword::FirstLineIndent}},
+        {"sb", {Keyword::SpaceBefore}},
+        {"sa", {Keyword::SpaceAfter}},
+        {"sl", {Keyword::LineSpacing}},
+        {"slmult", {Keyword::LineSpacingMultiple}},
+        {"tx", {Keyword::TabPosition}},
+        {"tqr", {Keyword::TabRight}},
+        {"tqc", {Keyword::TabCentre}},
+        {"tqdec", {Keyword::TabDecimal}},
+        {"tb", {Keyword::BarTab}},
+
+        {"intbl", {Keyword::InTable}},
+        {"itap", {Keyword::TableLevel}},
+        {"trowd", {Keyword::RowDefaults}},
+        {"trleft", {Keyword::RowLeft}},
+        {"trgaph", {Keyword::RowGap}},
+        {"cellx", {Keyword::CellBoundary}},
+        {"cell", {Keyword::Cell}},
+        {"row", {Keyword::Row}},
+        {"nestcell", {Keyword::NestedCell}},
+        {"nestrow", {Keyword::NestedRow}},
+
+        {"plain", {Keyword::Plain}},
+        {"b", {Keyword::Bold}},
+        {"i", {Keyword::Italic}},
+        {"ul", {Keyword::Underline}},
+        {"uld", {Keyword::Underline}},
+        {"uldash", {Keyword::Underline}},
+        {"uldashd", {Keyword::Underline}},
+        {"uldashdd", {Keyword::Underline}},
+        {"uldb", {Keyword::Underline}},
+        {"ulhwave", {Keyword::Underline}},
+        {"ulldash", {Keyword::Underline}},
+        {"ulth", {Keyword::Underline}},
+        {"ulthd", {Keyword::Underline}},
+        {"ulthdash", {Keyword::Underline}},
+        {"ulthdashd", {Keyword::Underline}},
+        {"ulthdashdd", {Keyword::Underline}},
+        {"ulthldash", {Keyword::Underline}},
+        {"ululdbwave", {Keyword::Underline}},
+        {"ulw", {Keyword::Underline}},
+        {"ulwave", {Keyword::Underline}},
+        {"ulnone", {Keyword::UnderlineNone}},
+        {"strike", {Keyword::Strike}},
+        {"striked", {Keyword::Strike}},
+        {"super", {Keyword::Superscript}},
+        {"sub", {Keyword::Subscript}},
+        {"nosupersub", {Keyword::NoSuperscript}},
+        {"up", {Keyword::RaiseBy}},
+        {"dn", {Keyword::LowerBy}},
+        {"fs", {Keyword::FontSize}},
+        {"cf", {Keyword::Foreground}},
+        {"cb", {Keyword::Background}},
+        {"highlight", {Keyword::Background}},
+        {"chcbpat", {Keyword::Background}},
+        {"v", {Keyword::Hidden}},
+        {"uc", {Keyword::UnicodeSkip}},
+        {"u", {Keyword::Unicode}},
+
+        {"lquote", {Keyword::Character, u'\u2018'}},
+        {"rquote", {Keyword::Character, u'\u2019'}},
+        {"ldblquote", {Keyword::Character, u'\u201C'}},
+        {"rdblquote", {Keyword::Character, u'\u201D'}},
+        {"emdash", {Keyword::Character, u'\u2014'}},
+        {"endash", {Keyword::Character, u'\u2013'}},
+        {"bullet", {Keyword::Character, u'\u2022'}},
+        {"emspace", {Keyword::Character, u'\u2003'}},
+        {"enspace", {Keyword::Character, u'\u2002'}},
+        {"qmspace", {Keyword::Character, u'\u2005'}},
+        {"zwj", {Keyword::Character, u'\u200D'}},
+        {"zwnj", {Keyword::Character, u'\u200C'}},
+        {"zwbo", {Keyword::Character, u'\u200B'}},
+        {"ltrmark", {Keyword::Character, u'\u200E'}},
+        {"rtlmark", {Keyword::Character, u'\u200F'}},
+
+        {"pngblip", {Keyword::Png}},
+        {"jpegblip", {Keyword::Jpeg}},
+        {"emfblip", {Keyword::Emf}},
+        {"wmetafile", {Keyword::Wmf}},
+        {"dibitmap", {Keyword::Dib}},
+        {"wbitmap", {Keyword::DeviceBitmap}},
+        {"macpict", {Keyword::OtherPicture}},
+        {"pmmetafile", {Keyword::OtherPicture}},
+        {"picw", {Keyword::PictureWidth}},
+        {"pich", {Keyword::PictureHeight}},
+        {"picwgoal", {Keyword::PictureGoalWidth}},
+        {"pichgoal", {Keyword::PictureGoalHeight}},
+        {"picscalex", {Keyword::PictureScaleX}},
+        {"picscaley", {Keyword::PictureScaleY}},
+        {"wbmbitspixel", {Keyword::BitmapBitsPerPixel}},
+        {"wbmplanes", {Keyword::BitmapPlanes}},
+        {"wbmwidthbytes", {Keyword::BitmapBytesPerRow}},
+    };
+    // Destinations whose text is never shown. Unknown ones marked with "\*" are skipped anyway;
+    // these are also skipped when a writer leaves the "\*" out, or never wrote one, as for the
+    // old ones.
+    constexpr std::string_view kHidden[] = {
+        "aftncn",
+        "aftnsep",
+        "aftnsepc",
+        "annotation",
+        "atnauthor",
+        "atnicn",
+        "atnid",
+        "atnparent",
+        "atnref",
+        "atntime",
+        "atrfend",
+        "atrfstart",
+        "author",
+        "bkmkend",
+        "bkmkstart",
+        "blipuid",
+        "buptim",
+        "category",
+        "colorschememapping",
+        "comment",
+        "company",
+        "creatim",
+        "datafield",
+        "datastore",
+        "defchp",
+        "defpap",
+        "do",
+        "doccomm",
+        "docvar",
+        "falt",
+        "fchars",
+        "ffdeftext",
+        "ffentrymcr",
+        "ffexitmcr",
+        "ffformat",
+        "ffhelptext",
+        "ffl",
+        "ffname",
+        "ffstattext",
+        "fldinst",
+        "fname",
+        "footer",
+        "footerf",
+        "footerl",
+        "footerr",
+        "footnote",
+        "formfield",
+        "ftncn",
+        "ftnsep",
+        "ftnsepc",
+        "generator",
+        "header",
+        "headerf",
+        "headerl",
+        "headerr",
+        "hlinkbase",
+        "htmltag",
+        "info",
+        "keywords",
+        "latentstyles",
+        "lchars",
+        "leveltext",
+        "levelnumbers",
+        "listlevel",
+        "listname",
+        "listoverridetable",
+        "listpicture",
+        "liststylename",
+        "listtable",
+        "manager",
+        "mhtmltag",
+        "mmathPr",
+        "nonesttables",
+        "nonshppict",
+        "objalias",
+        "objclass",
+        "objdata",
+        "objname",
+        "objsect",
+        "objtime",
+        "oldcprops",
+        "oldpprops",
+        "oldsprops",
+        "oldtprops",
+        "operator",
+        "panose",
+        "passwordhash",
+        "pgdsctbl",
+        "pgptbl",
+        "picprop",
+        "pn",
+        "pnseclvl",
+        "pntxta",
+        "pntxtb",
+        "printim",
+        "private",
+        "protusertbl",
+        "revtbl",
+        "revtim",
+        "rsidtbl",
+        "rxe",
+        "shpinst",
+        "sn",
+        "sp",
+        "stylesheet",
+        "subject",
+        "sv",
+        "tc",
+        "tcn",
+        "template",
+        "themedata",
+        "title",
+        "txe",
+        "userprops",
+        "wgrffmtfilter",
+        "xe",
+        "xmlattrname",
+        "xmlattrvalue",
+        "xmlclose",
+        "xmlnstbl",
+        "xmlopen",
+        "filetbl",
+        "fontemb",
+        "fontfile",
+        "keycode",
+    };
+    for (const std::string_view word : kHidden) {
+        table.emplace(word, KeywordInfo{Keyword::HiddenDestination});
+    }
+    return table;
+}
+
+}  // namespace
+
+KeywordInfo LookUpKeyword(std::string_view word) {
+    static const Table kTable = MakeTable();
+    const auto found = kTable.find(word);
+    return found == kTable.end() ? KeywordInfo{} : found->second;
+}
+
+bool IsDestination(Keyword keyword) {
+    switch (keyword) {
+        case Keyword::FontTable:
+        case Keyword::ColourTable:
+        case Keyword::Picture:
+        case Keyword::ListText:
+        case Keyword::UnicodePair:
+        case Keyword::UnicodeHalf:
+        case Keyword::Object:
+        case Keyword::ObjectResult:
+        case Keyword::NestedTableProperties:
+        case Keyword::ShownDestination:
+        case Keyword::HiddenDestination:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace RichText

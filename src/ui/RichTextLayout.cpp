@@ -1,0 +1,326 @@
+#include "ui/RichTextLayout.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+#include <variant>
+
+namespace Ui {
+namespace {
+
+using RichText::Inline;
+
+constexpr int kTwipsPerPixel = 15;
+constexpr int kHundredthsOfMmPerInch = 2540;
+constexpr int kTwipsPerInch = 1440;
+// The format's default tab stops lie half an inch apart.
+constexpr int kDefaultTabStopPixels = 48;
+// A picture larger than this on either side is drawn at this size: no page
+// shows more, and a damaged size must not claim the memory of a huge image.
+constexpr int kLargestPictureSide = 4096;
+
+int Pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+// Half-points to pixels at 96 per inch.
+int FontPixels(int halfPoints) {
+    return std::max(1, static_cast<int>(std::lround(halfPoints * 2 / 3.0)));
+}
+
+QColor ToColor(const RichText::Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+// Where no symbol face is installed, the bullets that word processors set
+// in Symbol and Wingdings are drawn from Unicode.
+char16_t SymbolBullet(char16_t character) {
+    switch (character - 0xF000) {
+        case 0xB7:  // Symbol: bullet
+            return u'\u2022';
+        case 0x6C:  // Wingdings: filled circle
+            return u'\u25CF';
+        case 0x6E:  // Wingdings: filled square
+        case 0xA7:  // Wingdings: small square
+            return u'\u25AA';
+        case 0x71:  // Wingdings: hollow square
+            return u'\u25A1';
+        case 0x76:  // Wingdings: diamond
+            return u'\u2756';
+        case 0xD8:  // Wingdings: arrowhead
+            return u'\u27A2';
+        case 0xFC:  // Wingdings: check mark
+            return u'\u2713';
+        default:
+            return character;
+    }
+}
+
+QString RunText(const RichText::TextRun& run) {
+    QString text = QString::fromStdU16String(run.text);
+    const QString face = QString::fromStdU16String(run.format.fontName);
+    constexpr int kSymbolCharSet = 2;
+    if (run.format.charSet == kSymbolCharSet && !QFontDatabase::hasFamily(face)) {
+        for (QChar& character : text) {
+            character = QChar(SymbolBullet(character.unicode()));
+        }
+    }
+    return text;
+}
+
+QTextCharFormat CharFormat(const RichText::CharacterFormat& source) {
+    QTextCharFormat format;
+    QFont font;
+    if (!source.fontName.empty()) {
+        font.setFamilies({QString::fromStdU16String(source.fontName)});
+    }
+    font.setPixelSize(FontPixels(source.fontSize));
+    font.setBold(source.bold);
+    font.setItalic(source.italic);
+    font.setUnderline(source.underline);
+    font.setStrikeOut(source.strikeThrough);
+    format.setFont(font, source.fontName.empty() ? QTextCharFormat::FontPropertiesSpecifiedOnly
+                                                 : QTextCharFormat::FontPropertiesAll);
+    if (source.position == RichText::VerticalPosition::Superscript) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    } else if (source.position == RichText::VerticalPosition::Subscript) {
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    }
+    format.setForeground(source.foreground ? ToColor(*source.foreground) : QColor(Qt::black));
+    if (source.background) {
+        format.setBackground(ToColor(*source.background));
+    }
+    return format;
+}
+
+Qt::Alignment ToAlignment(RichText::Alignment alignment) {
+    switch (alignment) {
+        case RichText::Alignment::Right:
+            return Qt::AlignRight;
+        case RichText::Alignment::Centre:
+            return Qt::AlignHCenter;
+        case RichText::Alignment::Justify:
+            return Qt::AlignJustify;
+        case RichText::Alignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+QTextOption::TabType ToTabType(RichText::TabKind kind) {
+    switch (kind) {
+        case RichText::TabKind::Right:
+            return QTextOption::RightTab;
+        case RichText::TabKind::Centre:
+            return QTextOption::CenterTab;
+        case RichText::TabKind::Decimal:
+            return QTextOption::DelimiterTab;
+        case RichText::TabKind::Left:
+            break;
+    }
+    return QTextOption::LeftTab;
+}
+
+void ApplyLineSpacing(QTextBlockFormat& format, const RichText::LineSpacing& spacing) {
+    switch (spacing.rule) {
+        case RichText::LineSpacingRule::AtLeast:
+            format.setLineHeight(Pixels(spacing.amount), QTextBlockFormat::MinimumHeight);
+            break;
+        case RichText::LineSpacingRule::Exactly:
+            format.setLineHeight(Pixels(spacing.amount), QTextBlockFormat::FixedHeight);
+            break;
+        case RichText::LineSpacingRule::Multiple:
+            format.setLineHeight(spacing.amount * 100.0 / 240,
+                                 QTextBlockFormat::ProportionalHeight);
+            break;
+        case RichText::LineSpacingRule::Single:
+            break;
+    }
+}
+
+QTextBlockFormat BlockFormat(const RichText::ParagraphFormat& source) {
+    QTextBlockFormat format;
+    format.setAlignment(ToAlignment(source.alignment));
+    format.setLeftMargin(Pixels(source.leftIndent));
+    format.setRightMargin(Pixels(source.rightIndent));
+    format.setTextIndent(Pixels(source.firstLineIndent));
+    format.setTopMargin(Pixels(source.spaceBefore));
+    format.setBottomMargin(Pixels(source.spaceAfter));
+    ApplyLineSpacing(format, source.lineSpacing);
+    QList<QTextOption::Tab> tabs;
+    for (const RichText::TabStop& stop : source.tabStops) {
+        tabs.append(
+            QTextOption::Tab(Pixels(stop.position), ToTabType(stop.kind), QLatin1Char('.')));
+    }
+    format.setTabPositions(tabs);
+    return format;
+}
+
+// Writes blocks at a cursor; the first paragraph takes the block the cursor
+// stands in, which a new document, a table cell and the end of a table all
+// offer empty.
+class DocumentWriter {
+  public:
+    DocumentWriter(QTextDocument& document, const TRichTextPictureSource& pictures)
+        : document_(document), pictures_(pictures) {}
+
+    // After a table the cursor stands in the empty block that follows it.
+    void WriteBlocks(QTextCursor& cursor, const std::vector<RichText::Block>& blocks) {
+        bool freshBlock = true;
+        for (const RichText::Block& block : blocks) {
+            if (const auto* paragraph = std::get_if<RichText::Paragraph>(&block)) {
+                WriteParagraph(cursor, *paragraph, freshBlock);
+                freshBlock = false;
+            } else {
+                WriteTable(cursor, std::get<RichText::Table>(block));
+                freshBlock = true;
+            }
+        }
+    }
+
+  private:
+    void WriteParagraph(QTextCursor& cursor, const RichText::Paragraph& paragraph,
+                        bool freshBlock) {
+        const QTextBlockFormat format = BlockFormat(paragraph.format);
+        if (freshBlock) {
+            cursor.setBlockFormat(format);
+        } else {
+            cursor.insertBlock(format);
+        }
+        for (const Inline& item : paragraph.prefix) {
+            WriteInline(cursor, item);
+        }
+        for (const Inline& item : paragraph.items) {
+            WriteInline(cursor, item);
+        }
+    }
+
+    void WriteInline(QTextCursor& cursor, const Inline& item) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, RichText::TextRun>) {
+                    format_ = CharFormat(value.format);
+                    cursor.insertText(RunText(value), format_);
+                } else if constexpr (std::is_same_v<T, RichText::Tab>) {
+                    cursor.insertText(QStringLiteral("\t"), format_);
+                } else if constexpr (std::is_same_v<T, RichText::LineBreak>) {
+                    cursor.insertText(QString(QChar::LineSeparator), format_);
+                } else {
+                    WritePicture(cursor, value);
+                }
+            },
+            item);
+    }
+
+    void WritePicture(QTextCursor& cursor, const RichText::Picture& picture) {
+        const QSize size = PictureDisplaySize(picture);
+        if (size.isEmpty()) {
+            return;
+        }
+        QImage image = pictures_ ? pictures_(picture, size) : QImage();
+        if (image.isNull()) {
+            image = QImage(size, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+        }
+        const QString name = QStringLiteral("article-picture:%1").arg(++pictureCount_);
+        document_.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        format.setName(name);
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        cursor.insertImage(format);
+    }
+
+    void WriteTable(QTextCursor& cursor, const RichText::Table& table) {
+        int columns = 0;
+        for (const RichText::TableRow& row : table.rows) {
+            columns = std::max(columns, static_cast<int>(row.cells.size()));
+        }
+        const RichText::TableRow& first = table.rows.front();
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setBorderBrush(Qt::black);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setCellPadding(std::max(1, Pixels(first.cellGap)));
+        format.setLeftMargin(std::max(0, Pixels(first.left)));
+        QList<QTextLength> widths;
+        int left = first.left;
+        for (const RichText::TableCell& cell : first.cells) {
+            widths.append(QTextLength(QTextLength::FixedLength,
+                                      std::max(1, Pixels(cell.rightBoundary - left))));
+            left = cell.rightBoundary;
+        }
+        format.setColumnWidthConstraints(widths);
+        QTextTable* target =
+            cursor.insertTable(static_cast<int>(table.rows.size()), columns, format);
+        for (int r = 0; r < static_cast<int>(table.rows.size()); ++r) {
+            const auto& cells = table.rows[static_cast<std::size_t>(r)].cells;
+            for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+                QTextCursor inCell = target->cellAt(r, c).firstCursorPosition();
+                bool freshCell = true;
+                for (const RichText::Paragraph& paragraph :
+                     cells[static_cast<std::size_t>(c)].paragraphs) {
+                    WriteParagraph(inCell, paragraph, freshCell);
+                    freshCell = false;
+                }
+            }
+            // A row with fewer cells than the widest spans its last cell to the end.
+            const int count = static_cast<int>(cells.size());
+            if (count < columns) {
+                target->mergeCells(r, count - 1, 1, columns - count + 1);
+            }
+        }
+        cursor = target->lastCursorPosition();
+        cursor.movePosition(QTextCursor::NextBlock);
+    }
+
+    QTextDocument& document_;
+    const TRichTextPictureSource& pictures_;
+    QTextCharFormat format_;
+    int pictureCount_ = 0;
+};
+
+// Twips from a picture's own size: pixels for bitmaps, hundredths of a
+// millimetre for metafiles.
+std::int64_t OwnTwips(const RichText::Picture& picture, int size) {
+    const bool metafile =
+        picture.kind == RichText::PictureKind::Wmf || picture.kind == RichText::PictureKind::Emf;
+    return metafile ? std::int64_t{size} * kTwipsPerInch / kHundredthsOfMmPerInch
+                    : std::int64_t{size} * kTwipsPerPixel;
+}
+
+int DisplayPixels(const RichText::Picture& picture, int goal, int own, int scale) {
+    const std::int64_t twips = goal > 0 ? goal : OwnTwips(picture, own);
+    const std::int64_t pixels = twips * std::max(scale, 0) / 100 / kTwipsPerPixel;
+    return static_cast<int>(std::clamp<std::int64_t>(pixels, 0, kLargestPictureSide));
+}
+
+}  // namespace
+
+QSize PictureDisplaySize(const RichText::Picture& picture) {
+    return {DisplayPixels(picture, picture.goalWidth, picture.width, picture.scaleX),
+            DisplayPixels(picture, picture.goalHeight, picture.height, picture.scaleY)};
+}
+
+void BuildTextDocument(QTextDocument& target, const RichText::Document& source,
+                       const TRichTextPictureSource& pictures) {
+    target.clear();
+    QTextOption option = target.defaultTextOption();
+    option.setTabStopDistance(kDefaultTabStopPixels);
+    target.setDefaultTextOption(option);
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    DocumentWriter(target, pictures).WriteBlocks(cursor, source.blocks);
+    cursor.endEditBlock();
+}
+
+}  // namespace Ui
