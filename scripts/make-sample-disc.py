@@ -137,14 +137,62 @@ def rtf_inline(text):
     return "".join(out)
 
 
+def rtf_table(rows, width=4800):
+    """A table with equal columns across `width` twips and thin borders."""
+    columns = len(rows[0])
+    border = r"\clbrdrt\brdrs\brdrw10\clbrdrl\brdrs\brdrw10\clbrdrb\brdrs\brdrw10\clbrdrr\brdrs\brdrw10"
+    cells = "".join(border + rf"\cellx{width * (n + 1) // columns}" for n in range(columns))
+    out = []
+    for r, row in enumerate(rows):
+        bold = (r"\b ", r"\b0") if r == 0 else ("", "")
+        texts = "".join(rf"\pard\intbl\f0\fs18 {bold[0]}{rtf_inline(cell)}{bold[1]}\cell "
+                        for cell in row)
+        out.append(rf"\trowd\trgaph80\trleft0{cells}" + texts + r"\row")
+    return "\n".join(out) + "\n" + r"\pard"
+
+
+def rtf_hex(data):
+    text = data.hex()
+    return "\n".join(text[i:i + 128] for i in range(0, len(text), 128))
+
+
+def rtf_png(img, goal_width_px):
+    """An embedded PNG drawn goal_width_px wide at 96 dpi (15 twips a pixel)."""
+    buf = io.BytesIO()
+    img.save(buf, "PNG", optimize=True)
+    w, h = img.size
+    goal_w = goal_width_px * 15
+    goal_h = goal_w * h // w
+    return (rf"{{\pict\pngblip\picw{w}\pich{h}\picwgoal{goal_w}\pichgoal{goal_h} "
+            + rtf_hex(buf.getvalue()) + "}")
+
+
+def rtf_wmf(placeable_wmf, goal_width_px):
+    """An embedded Windows metafile: RTF keeps it without its placeable header."""
+    left, top, right, bottom, inch = struct.unpack_from("<hhhhH", placeable_wmf, 6)
+    w_mm100 = (right - left) * 2540 // inch
+    h_mm100 = (bottom - top) * 2540 // inch
+    goal_w = goal_width_px * 15
+    goal_h = goal_w * (bottom - top) // (right - left)
+    return (rf"{{\pict\wmetafile8\picw{w_mm100}\pich{h_mm100}\picwgoal{goal_w}"
+            rf"\pichgoal{goal_h} " + rtf_hex(placeable_wmf[22:]) + "}")
+
+
 def rtf_document(title, author, blocks):
     """RTF from blocks (kind, text):
     h1 centred heading, h2 heading, p paragraph, en English paragraph (Western
     font), q italic quote, li bullet item, num numbered item, pre monospace-ish
-    line, gap empty paragraph."""
+    line, gap empty paragraph; table (a list of rows of cell texts, the first
+    row in bold) and pict (RTF picture data from rtf_png or rtf_wmf)."""
     body = []
     number = 0
     for kind, text in blocks:
+        if kind == "table":
+            body.append(rtf_table(text))
+            continue
+        if kind == "pict":
+            body.append(r"\pard\qc\sb60\sa60 " + text + r"\par")
+            continue
         if kind in ("en", "pre") and not text.isascii():
             raise ValueError(f"the Western font takes ASCII text only: {text!r}")
         if kind != "num":
@@ -1326,6 +1374,11 @@ STARFALL_ARTICLE = [
           "//Starfall Legacy// играется так, будто в системный блок кто-то тайком бросил жетон."),
     ("p", "Сюжет умещается в одну строку: флот пришельцев идёт к Земле, а на пути у него один "
           "истребитель. Но сюжет здесь и не нужен. Нужны враги, много врагов, и они есть."),
+    ("h2", "Корабли"),
+    ("table", [["Корабль", "Скорость", "Броня", "Оружие"],
+               ["Искра", "высокая", "1", "лазер"],
+               ["Молот", "низкая", "3", "ракеты"],
+               ["Комета", "средняя", "2", "плазма"]]),
     ("h2", "Сорок волн"),
     ("p", "Игра разбита на пять секторов по восемь волн в каждом. Враги приходят строем, как в "
           "старых аркадах, но строй этот живой: корабли перестраиваются, прикрывают друг друга "
@@ -1451,6 +1504,8 @@ ICEFRONT_ARTICLE = [
     ("num", "Волчья ночь: отбейте набег без потерь."),
     ("num", "Осада: продержитесь двадцать минут."),
     ("num", "Ледоход: уничтожьте вражеский лагерь на реке."),
+    ("pict", "LEVEL_MAP_WMF"),
+    ("q", "Карта шестой миссии из полной версии."),
     ("h2", "Интерфейс"),
     ("p", "Управление привычное: рамка выделения, правая кнопка мыши для приказа. Внизу экрана "
           "карта местности и панель построек. Удобно, что группы отрядов можно назначать на "
@@ -1481,6 +1536,7 @@ RALLY_ARTICLE = [
     ("pre", "Left / Right  steer"),
     ("pre", "Space         handbrake"),
     ("pre", "C             change camera"),
+    ("pict", "RALLY_PNG"),
     ("h2", "The cars"),
     ("li", "**Falcon GT**: light and nervous, the fastest car on gravel;"),
     ("li", "**Brumby 4x4**: heavy and stable, forgives mistakes on the salt;"),
@@ -1614,6 +1670,11 @@ exec xdg-open "data/docs/правила сапёра.txt"
 # The disc
 # ---------------------------------------------------------------------------
 
+def with_pictures(blocks, pictures):
+    """The article's blocks with each pict placeholder replaced by its RTF picture."""
+    return [(kind, pictures[text] if kind == "pict" else text) for kind, text in blocks]
+
+
 def image_list(pictures, notes=None):
     """An image list: one section per picture path; sections may stay empty."""
     notes = notes or {}
@@ -1636,8 +1697,11 @@ def build():
     put_text("data/articles/starfall.rtf",
              rtf_document("Starfall Legacy", "Timur Gaidarov", STARFALL_ARTICLE))
     put_text("data/articles/icefront.rtf",
-             rtf_document("Ледяной рубеж", "Nika Svetlova", ICEFRONT_ARTICLE))
-    put_text("data/articles/rally.rtf", rtf_document("Rally Storm", "Timur Gaidarov", RALLY_ARTICLE))
+             rtf_document("Ледяной рубеж", "Nika Svetlova",
+                          with_pictures(ICEFRONT_ARTICLE, {"LEVEL_MAP_WMF": rtf_wmf(level_map_wmf(), 300)})))
+    rally_png = rtf_png(scene_rally((320, 180), 310, "", 1, "forest"), 300)
+    put_text("data/articles/rally.rtf", rtf_document("Rally Storm", "Timur Gaidarov",
+                                                     with_pictures(RALLY_ARTICLE, {"RALLY_PNG": rally_png})))
     put_text("data/articles/moon.rtf", rtf_document("Тень Луны", "Vera Lanskaya", MOON_ARTICLE))
     put_text("data/articles/gravity.txt", GRAVITY_TEXT)
     put_text("data/docs/starfall.txt", STARFALL_README)

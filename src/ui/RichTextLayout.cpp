@@ -313,7 +313,6 @@ QSize PictureDisplaySize(const RichText::Picture& picture) {
 
 void BuildTextDocument(QTextDocument& target, const RichText::Document& source,
                        const TRichTextPictureSource& pictures) {
-    target.clear();
     QTextOption option = target.defaultTextOption();
     option.setTabStopDistance(kDefaultTabStopPixels);
     target.setDefaultTextOption(option);

@@ -19,7 +19,7 @@ using TRichTextPictureSource = std::function<QImage(const RichText::Picture&, QS
 // within bounds that no page needs to exceed.
 QSize PictureDisplaySize(const RichText::Picture& picture);
 
-// Fills a text document with an article: paragraphs with their alignment,
+// Fills an empty text document with an article: paragraphs with their alignment,
 // indents, spacing, tab stops and list prefix; runs with their faces, sizes
 // (in pixels, so that the layout does not depend on the screen's density),
 // styles and colours; line breaks and tabs; pictures; tables as tables.

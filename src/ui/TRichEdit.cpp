@@ -26,6 +26,7 @@ namespace Ui {
 namespace {
 
 constexpr int kScreenPixelsPerInch = 96;
+constexpr int kInnerMargin = 1;
 
 // Far more than any article; what lies beyond is not shown.
 constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
@@ -44,7 +45,7 @@ class ArticleEditor : public QTextEdit {
         setLineWrapMode(QTextEdit::FixedPixelWidth);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         setUndoRedoEnabled(false);
-        document()->setDocumentMargin(1);
+        document()->setDocumentMargin(kInnerMargin);
         QPalette colours = palette();
         colours.setColor(QPalette::Base, Qt::white);
         colours.setColor(QPalette::Text, Qt::black);
@@ -74,13 +75,12 @@ QTextEdit* TRichEdit::Editor() const {
     return static_cast<QTextEdit*>(Widget());
 }
 
-void TRichEdit::Clear() {
-    Editor()->clear();
-    TextChanged();
-}
-
 void TRichEdit::SetPictureSource(TRichTextPictureSource pictures) {
     pictures_ = std::move(pictures);
+}
+
+void TRichEdit::Clear() {
+    ShowDocument(NewDocument());
 }
 
 void TRichEdit::LoadFromFile(const std::string& fileName) {
@@ -89,12 +89,40 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
         throw std::runtime_error("Cannot open file " + fileName);
     }
     const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxArticleBytes);
+    std::unique_ptr<QTextDocument> document = NewDocument();
     if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
-        BuildTextDocument(*Editor()->document(), *rich, pictures_);
+        BuildTextDocument(*document, *rich, pictures_);
     } else {
-        Editor()->setPlainText(DecodePlainText(bytes));
+        document->setPlainText(DecodePlainText(bytes));
     }
-    TextChanged();
+    ShowDocument(std::move(document));
+}
+
+// A text is built apart and then handed to the box, so that it is laid out
+// once, with its final margins.
+std::unique_ptr<QTextDocument> TRichEdit::NewDocument() const {
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(Editor()->document()->defaultFont());
+    document->setDefaultTextOption(Editor()->document()->defaultTextOption());
+    document->setDocumentMargin(kInnerMargin);
+    return document;
+}
+
+// The view starts at the top. Room below the text lets the last line reach
+// the top of the view, as the old box let it.
+void TRichEdit::ShowDocument(std::unique_ptr<QTextDocument> document) {
+    QTextFrame* root = document->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(Height());
+    root->setFrameFormat(format);
+    // The box deletes a document of its own when it takes the next one.
+    document->setParent(Editor());
+    Editor()->setDocument(document.release());
+    lineTops_.reset();
+    // The box's own cursor would otherwise keep the view at the text's end.
+    Editor()->moveCursor(QTextCursor::Start);
+    Editor()->verticalScrollBar()->setValue(0);
 }
 
 QString TRichEdit::DecodePlainText(const std::vector<std::uint8_t>& bytes) const {
@@ -109,19 +137,6 @@ QString TRichEdit::DecodePlainText(const std::vector<std::uint8_t>& bytes) const
         decoded += DecodeText(lines[i], encoding);
     }
     return decoded;
-}
-
-// The view starts at the top. Room below the text lets the last line reach
-// the top of the view, as the old box let it.
-void TRichEdit::TextChanged() {
-    lineTops_.reset();
-    QTextFrame* root = Editor()->document()->rootFrame();
-    QTextFrameFormat format = root->frameFormat();
-    format.setBottomMargin(Height());
-    root->setFrameFormat(format);
-    // The box's own cursor would otherwise keep the view at the text's end.
-    Editor()->moveCursor(QTextCursor::Start);
-    Editor()->verticalScrollBar()->setValue(0);
 }
 
 const std::vector<int>& TRichEdit::LineTops() const {
@@ -219,7 +234,11 @@ QString TRichEdit::PlainText() const {
 void TRichEdit::BoundsChanged(const QRect& oldBounds) {
     TWinControl::BoundsChanged(oldBounds);
     Editor()->setLineWrapColumnOrWidth(Width());
-    TextChanged();
+    QTextFrame* root = Editor()->document()->rootFrame();
+    QTextFrameFormat format = root->frameFormat();
+    format.setBottomMargin(Height());
+    root->setFrameFormat(format);
+    lineTops_.reset();
 }
 
 }  // namespace Ui

@@ -2,6 +2,7 @@
 
 #include <QTextEdit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,9 @@ class TRichEdit : public TWinControl {
     // raises an error.
     void Print(const std::string& title) const;
 
-    // The text as shown, for tests and tools.
+    // The text as shown, and the document laid out, for tests and tools.
     QString PlainText() const;
+    const QTextDocument* Document() const { return Editor()->document(); }
 
   protected:
     void BoundsChanged(const QRect& oldBounds) override;
@@ -63,7 +65,8 @@ class TRichEdit : public TWinControl {
     QTextEdit* Editor() const;
     // A plain-text file's lines, decoded by the box's font.
     QString DecodePlainText(const std::vector<std::uint8_t>& bytes) const;
-    void TextChanged();
+    std::unique_ptr<QTextDocument> NewDocument() const;
+    void ShowDocument(std::unique_ptr<QTextDocument> document);
     // The tops of the lines, in the text's own coordinates, top to bottom.
     const std::vector<int>& LineTops() const;
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,16 @@ TEST(PictureFiles, RegistryStartsWithThePlatformsFormatsAndRepeatsChangeNothing)
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(Pictures::FileFormats()[i].extension, first[i]);
     }
+    // Other tests of the process may have registered the disc's extensions already.
     Pictures::RegisterFileFormat("JX", "JPG Image", TPictureKind::Jpeg);
     const std::size_t size = Pictures::FileFormats().size();
     Pictures::RegisterFileFormat("jx", "JPG Image", TPictureKind::Jpeg);
     EXPECT_EQ(Pictures::FileFormats().size(), size);
-    EXPECT_EQ(Pictures::FileFormats().back().extension, "jx");
+    const auto& formats = Pictures::FileFormats();
+    const auto newest = std::find_if(formats.rbegin(), formats.rend(),
+                                     [](const auto& format) { return format.extension == "jx"; });
+    ASSERT_NE(newest, formats.rend());
+    EXPECT_EQ(newest->kind, TPictureKind::Jpeg);
 }
 
 // A disc with pictures in every kind the registry knows, written by Qt.

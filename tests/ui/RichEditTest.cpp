@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextTable>
+#include <string>
+#include <vector>
+
+#include "DiscFixture.h"
+#include "pictures/RichTextPictures.h"
+#include "ui/TForm.h"
+#include "ui/TRichEdit.h"
+
+namespace {
+
+class ArticleForm : public Ui::TForm {
+  public:
+    ArticleForm() : Ui::TForm(nullptr) {
+        SetClientSize(400, 400);
+        Article = Add<Ui::TRichEdit>("Article");
+        Article->SetBounds(4, 14, 349, 370);
+        Article->SetPictureSource(Pictures::RichTextPicture);
+    }
+
+    Ui::TRichEdit* Article;
+};
+
+// Loads an article file written byte for byte and returns its box.
+class RichEdit : public ::testing::Test {
+  protected:
+    Ui::TRichEdit& Load(const std::string& bytes, const char* name = "article.rtf") {
+        disc.Write(name, bytes);
+        form.Article->LoadFromFile(name);
+        return *form.Article;
+    }
+
+    // The format of the character at a position of the text.
+    QTextCharFormat FormatAt(int position) const {
+        QTextCursor cursor(const_cast<QTextDocument*>(form.Article->Document()));
+        cursor.setPosition(position + 1);
+        return cursor.charFormat();
+    }
+
+    Testing::DiscFixture disc;
+    ArticleForm form;
+};
+
+std::string Hex(const QByteArray& bytes) {
+    return bytes.toHex().toStdString();
+}
+
+TEST_F(RichEdit, ReadsTextInTheCodePagesTheFileNames) {
+    const struct {
+        const char* what;
+        std::string rtf;
+        const char* expected;  // UTF-8
+    } rows[] = {
+        {"Cyrillic font", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
+                          "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
+        {"Western font in a Cyrillic document",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 caf\\'e9}",
+         "caf\xC3\xA9"},
+        {"Unicode escapes skip their fallback", "{\\rtf1\\uc1 \\u1055?\\u-3934?x}",
+         "\xD0\x9F\xEF\x82\xA2x"},
+        {"named characters", "{\\rtf1 \\ldblquote a\\rdblquote \\emdash b\\~c}",
+         "\xE2\x80\x9C"
+         "a\xE2\x80\x9D\xE2\x80\x94"
+         "b\xC2\xA0"
+         "c"},
+        {"unbalanced braces keep what was read", "{\\rtf1 {\\b unfinished", "unfinished"},
+    };
+    for (const auto& row : rows) {
+        // The raw text keeps the non-breaking space that plain text turns into a space.
+        QString text = Load(row.rtf).Document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        EXPECT_EQ(text, QString::fromUtf8(row.expected)) << row.what;
+    }
+}
+
+TEST_F(RichEdit, AFileThatIsNotRtfIsReadAsPlainText) {
+    Ui::TRichEdit& box = Load("{rtf1 not quite\r\n\xCF\xF0\xE8\xE2\xE5\xF2", "looks.rtf");
+    EXPECT_EQ(box.PlainText(),
+              QString::fromUtf8("{rtf1 not quite\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"));
+    EXPECT_EQ(box.LineCount(), 2);
+}
+
+TEST_F(RichEdit, KeepsCharacterFormats) {
+    Load("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0"
+         "\\blue255;}\\f0\\fs20 plain \\b bold\\b0  \\i it\\i0  \\ul line\\ulnone  \\cf1 red\\cf0 "
+         " \\highlight2 lit\\highlight0  \\fs40 big\\par}");
+    const QString text = form.Article->PlainText();
+    const auto at = [&](const char* word) { return FormatAt(static_cast<int>(text.indexOf(word))); };
+    EXPECT_FALSE(at("plain").font().bold());
+    EXPECT_EQ(at("plain").font().pixelSize(), 13);  // 10 points at 96 pixels an inch
+    EXPECT_TRUE(at("bold").font().bold());
+    EXPECT_TRUE(at("it").font().italic());
+    EXPECT_TRUE(at("line").font().underline());
+    EXPECT_EQ(at("red").foreground().color(), QColor(200, 0, 0));
+    EXPECT_EQ(at("plain").foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(at("lit").background().color(), QColor(0, 0, 255));
+    EXPECT_EQ(at("big").font().pixelSize(), 27);
+    EXPECT_EQ(at("plain").font().family(), QStringLiteral("Arial"));
+}
+
+// A row's cells lie side by side: one line of the article, not two.
+TEST_F(RichEdit, LaysTablesOutAsTables) {
+    Ui::TRichEdit& box = Load(
+        "{\\rtf1 before\\par\\trowd\\cellx1440\\cellx4320 A\\cell B\\cell\\row"
+        "\\trowd\\cellx1440\\cellx4320 C\\cell D\\cell\\row after\\par}");
+    QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
+    cursor.setPosition(static_cast<int>(box.PlainText().indexOf('A')));
+    QTextTable* table = cursor.currentTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 2);
+    const auto cellText = [&](int row, int column) {
+        QTextCursor inCell = table->cellAt(row, column).firstCursorPosition();
+        inCell.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        return inCell.selectedText();
+    };
+    EXPECT_EQ(cellText(0, 1), "B");
+    EXPECT_EQ(cellText(1, 0), "C");
+    EXPECT_EQ(table->format().columnWidthConstraints().at(1).rawValue(), (4320 - 1440) / 15);
+    EXPECT_EQ(box.LineCount(), 4);
+}
+
+TEST_F(RichEdit, DrawsPicturesAtTheirGoalSize) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    Ui::TRichEdit& box =
+        Load("{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " + Hex(png) +
+             "}b}");
+    QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
+    cursor.setPosition(2);
+    const QTextImageFormat image = cursor.charFormat().toImageFormat();
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.width(), 40);
+    EXPECT_EQ(image.height(), 20);
+    const QImage drawn = box.Document()
+                             ->resource(QTextDocument::ImageResource, QUrl(image.name()))
+                             .value<QImage>();
+    ASSERT_EQ(drawn.size(), QSize(40, 20));
+    EXPECT_EQ(drawn.pixel(20, 10), qRgb(255, 0, 0));
+}
+
+}  // namespace
