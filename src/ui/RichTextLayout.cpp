@@ -144,6 +144,28 @@ void ApplyLineSpacing(QTextBlockFormat& format, const RichText::LineSpacing& spa
     }
 }
 
+// The format measures tab stops from the page's left margin, the layout from
+// where the line starts: the first line's start, where tabs mostly stand.
+// A hanging first line also stops at the left indent, where the text of a
+// bulleted or numbered paragraph lines up, as word processors do.
+QList<QTextOption::Tab> TabStops(const RichText::ParagraphFormat& source) {
+    const int lineStart = Pixels(source.leftIndent) + Pixels(source.firstLineIndent);
+    QList<QTextOption::Tab> tabs;
+    if (source.firstLineIndent < 0) {
+        tabs.append(QTextOption::Tab(Pixels(source.leftIndent) - lineStart, QTextOption::LeftTab));
+    }
+    for (const RichText::TabStop& stop : source.tabStops) {
+        const int position = Pixels(stop.position) - lineStart;
+        if (position > 0) {
+            tabs.append(QTextOption::Tab(position, ToTabType(stop.kind), QLatin1Char('.')));
+        }
+    }
+    std::sort(tabs.begin(), tabs.end(), [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+        return a.position < b.position;
+    });
+    return tabs;
+}
+
 QTextBlockFormat BlockFormat(const RichText::ParagraphFormat& source) {
     QTextBlockFormat format;
     format.setAlignment(ToAlignment(source.alignment));
@@ -153,12 +175,7 @@ QTextBlockFormat BlockFormat(const RichText::ParagraphFormat& source) {
     format.setTopMargin(Pixels(source.spaceBefore));
     format.setBottomMargin(Pixels(source.spaceAfter));
     ApplyLineSpacing(format, source.lineSpacing);
-    QList<QTextOption::Tab> tabs;
-    for (const RichText::TabStop& stop : source.tabStops) {
-        tabs.append(
-            QTextOption::Tab(Pixels(stop.position), ToTabType(stop.kind), QLatin1Char('.')));
-    }
-    format.setTabPositions(tabs);
+    format.setTabPositions(TabStops(source));
     return format;
 }
 

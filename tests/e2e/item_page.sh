@@ -2,7 +2,8 @@
 # The item page on a real X server, opened from a list page of the sample
 # disc: the gallery steps to the next picture, a held press on the picture
 # shows it enlarged (checked against the picture decoded by ImageMagick),
-# the release restores the page, and the back button returns to the list.
+# the release restores the page, a held arrow scrolls the article with the
+# thumb following, and the back button returns to the list.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -89,6 +90,17 @@ xdotool mouseup 1
 restored() { shot after $article && ! differs before after; }
 wait_until 5 restored || fail "the release did not restore the page"
 echo "ok: the release restores the article and the frame"
+
+# Holding the down arrow scrolls the article line by line; the thumb, grey
+# on the black track, follows it down.
+shot text-before $article
+xdotool mousemove $((page_x + 365)) $((page_y + 387)) mousedown 1
+thumb_moved() { holds_colour $((page_x + 359)) $((page_y + 60)) 11 290 '#656565'; }
+wait_until 10 thumb_moved || fail "the thumb did not follow the held arrow"
+xdotool mouseup 1
+text_moved() { shot text-after $article && differs text-before text-after; }
+wait_until 5 text_moved || fail "the held arrow did not scroll the article"
+echo "ok: a held arrow scrolls the article and the thumb follows"
 
 xdotool mousemove $((page_x + 400)) $((page_y + 346)) click 1
 gone() { ! xdotool search --onlyvisible --name '^Item Page$' >/dev/null 2>&1; }
