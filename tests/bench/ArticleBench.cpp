@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "DiscFixture.h"
+#include "OffscreenApplication.h"
 #include "RatioReporter.h"
-#include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TRichEdit.h"
 
@@ -172,10 +172,7 @@ double ScrollRatio() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The offscreen platform says on every show that it cannot raise windows.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Ui::TApplication application(argc, argv);
+    OffscreenApplication application(argc, argv);
     RatioReporter reporter;
     if (!reporter.RunAll(argc, argv)) {
         return 1;

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "DiscFixture.h"
+#include "OffscreenApplication.h"
 #include "RatioReporter.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
-#include "ui/TApplication.h"
 
 namespace {
 
@@ -122,10 +122,7 @@ long GalleryGrowthKiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The offscreen platform says on every show that it cannot raise windows.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    Ui::TApplication application(argc, argv);
+    OffscreenApplication application(argc, argv);
     RatioReporter reporter;
     if (!reporter.RunAll(argc, argv)) {
         return 1;
