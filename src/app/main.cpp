@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
                                 ItemFormUnit::CreateItemPage});
     application.Initialize();
-    application.SetTitle("Zarvinex DemoCD");
+    application.SetTitle(Assets::kProductName);
     application.CreateForm(MainFormUnit::MainForm);
     application.Run();
     return 0;

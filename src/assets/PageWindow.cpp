@@ -1,5 +1,7 @@
 #include "assets/PageWindow.h"
 
+#include "assets/OwnCursor.h"
+
 namespace Assets {
 
 void SetupPageWindow(Ui::TForm& page) {
@@ -12,7 +14,7 @@ Ui::TImage* AddPageBackground(Ui::TForm& page, std::shared_ptr<Ui::TGraphic> pic
     auto* image = page.Add<Ui::TImage>("BackgroundImage");
     image->SetBounds(0, 0, 500, 400);
     image->SetAutoSize(true);
-    image->SetCursor(1);
+    image->SetCursor(kOwnCursor);
     image->Picture().SetGraphic(std::move(picture));
     return image;
 }

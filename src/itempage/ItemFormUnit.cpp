@@ -6,6 +6,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
+#include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
 #include "content/DataFileUnit.h"
@@ -35,7 +36,6 @@ using Ui::TComponent;
 using Ui::TMouseButton;
 using Ui::TShiftState;
 
-constexpr int kOwnCursor = 1;
 constexpr char kMissing[] = "###ERR";
 constexpr char kPrintAction[] = "print";
 constexpr char kPrintJobTitle[] = "Article";
@@ -79,7 +79,7 @@ Ui::TLabel* AddTextLabel(Ui::TForm& form, const char* name, QRect bounds) {
     auto* label = form.Add<Ui::TLabel>(name);
     SetBounds(*label, bounds);
     label->SetTransparent(true);
-    label->SetCursor(kOwnCursor);
+    label->SetCursor(Assets::kOwnCursor);
     label->SetCaption(name);
     return label;
 }
@@ -91,7 +91,7 @@ Ui::TShape* AddShape(Ui::TForm& form, const char* name, QRect bounds, Ui::TColor
     shape->SetBrushColor(fill);
     shape->SetPenColor(outline);
     shape->SetPenWidth(outlineWidth);
-    shape->SetCursor(kOwnCursor);
+    shape->SetCursor(Assets::kOwnCursor);
     return shape;
 }
 
@@ -170,7 +170,7 @@ Ui::TLabel* TItemForm::AddArrow(const char* name, int left, int top, int width, 
     arrow->SetAlignment(Ui::TAlignment::taCenter);
     arrow->SetLayout(Ui::TTextLayout::tlCenter);
     arrow->SetTransparent(true);
-    arrow->SetCursor(kOwnCursor);
+    arrow->SetCursor(Assets::kOwnCursor);
     arrow->SetCaption(std::string(1, glyph));
     arrow->SetTag(tag);
     arrow->Hide();
@@ -303,7 +303,7 @@ void TItemForm::BuildControls() {
     PicNo->SetAlignment(Ui::TAlignment::taCenter);
     PicNo->SetLayout(Ui::TTextLayout::tlCenter);
     PicNo->SetTransparent(true);
-    PicNo->SetCursor(kOwnCursor);
+    PicNo->SetCursor(Assets::kOwnCursor);
     PicNo->SetCaption("12");
     PicNo->SetTag(1);
     PicNo->Hide();
@@ -315,7 +315,7 @@ void TItemForm::BuildControls() {
     SetBounds(*ScreenShot, kFrameAtRest);
     ScreenShot->SetStretch(true);
     ScreenShot->SetCenter(true);
-    ScreenShot->SetCursor(kOwnCursor);
+    ScreenShot->SetCursor(Assets::kOwnCursor);
     ScreenShot->Hide();
 
     ShotBorder = AddShape(*this, "ShotBorder", kFrameAtRest, Ui::clWhite, Ui::clWhite, 2);
@@ -328,14 +328,14 @@ void TItemForm::BuildControls() {
     FocusButton = Add<Ui::TButton>("FocusButton");
     FocusButton->SetBounds(56, 72, 89, 25);
     FocusButton->SetCaption("FocusButton");
-    FocusButton->SetCursor(kOwnCursor);
+    FocusButton->SetCursor(Assets::kOwnCursor);
     FocusButton->Hide();
 
     ArticleText = Add<Ui::TRichEdit>("ArticleText");
     ArticleText->SetBounds(4, 14, 349, 370);
     ArticleText->SetTabStop(false);
     ArticleText->SetPictureSource(Pictures::RichTextPicture);
-    ArticleText->SetCursor(kOwnCursor);
+    ArticleText->SetCursor(Assets::kOwnCursor);
     ArticleText->Hide();
     ArticleText->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
         ArticleTextMouseMove(sender, shift, x, y);

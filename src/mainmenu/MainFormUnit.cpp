@@ -6,7 +6,9 @@
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
+#include "assets/OwnCursor.h"
 #include "assets/Palette.h"
+#include "assets/Version.h"
 #include "content/DataFileUnit.h"
 #include "content/TextConversion.h"
 #include "pictures/CursorFiles.h"
@@ -39,7 +41,6 @@ PageKinds pageKinds;
 constexpr int kMenuBoxTop = 48;
 constexpr int kMenuLabelTop = 55;
 constexpr int kMenuPitch = 33;
-constexpr int kOwnCursor = 1;
 
 bool IsMenuEntry(int number) {
     return number >= 1 && number <= kMenuEntries;
@@ -62,9 +63,9 @@ void SetPageKinds(PageKinds kinds) {
 }
 
 TMainForm::TMainForm(Ui::TForm* owner) : Ui::TForm(owner) {
-    SetCaption("Zarvinex DemoCD");
+    SetCaption(Assets::kProductName);
     SetColor(Ui::clBlack);
-    SetCursor(kOwnCursor);
+    SetCursor(Assets::kOwnCursor);
     SetClientSize(640, 480);
     BuildControls();
     OnCreate = [this](Ui::TComponent* sender) { FormCreate(sender); };
@@ -80,7 +81,7 @@ Ui::TShape* TMainForm::AddMenuBox(int tag) {
     box->SetBrushColor(Assets::BoxColor);
     box->SetPenColor(Ui::clWhite);
     box->SetPenWidth(2);
-    box->SetCursor(kOwnCursor);
+    box->SetCursor(Assets::kOwnCursor);
     box->SetVisible(false);
     menuBoxes_[static_cast<std::size_t>(tag - 1)] = box;
     return box;
@@ -97,7 +98,7 @@ Ui::TLabel* TMainForm::AddMenuLabel(int tag) {
     label->Font().SetCharset(Ui::TFontCharset::Russian);
     label->SetAlignment(Ui::TAlignment::taRightJustify);
     label->SetTransparent(true);
-    label->SetCursor(kOwnCursor);
+    label->SetCursor(Assets::kOwnCursor);
     label->SetVisible(false);
     label->OnClick = [this](Ui::TComponent* sender) { MenuLabelClick(sender); };
     label->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
@@ -113,7 +114,7 @@ void TMainForm::BuildControls() {
     BackgroundImage = Add<Ui::TImage>("BackgroundImage");
     BackgroundImage->SetBounds(0, 0, 640, 480);
     BackgroundImage->Picture().SetGraphic(Assets::MainBackground());
-    BackgroundImage->SetCursor(kOwnCursor);
+    BackgroundImage->SetCursor(Assets::kOwnCursor);
     BackgroundImage->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
                                           int y) { BackgroundImageMouseMove(sender, shift, x, y); };
 
@@ -138,20 +139,20 @@ void TMainForm::BuildControls() {
     MainStatusLabel->SetColor(Ui::clNavy);
     MainStatusLabel->SetTransparent(true);
     MainStatusLabel->SetWordWrap(true);
-    MainStatusLabel->SetCursor(kOwnCursor);
+    MainStatusLabel->SetCursor(Assets::kOwnCursor);
 
     ExitButtonImage = Add<Ui::TImage>("ExitButtonImage");
     ExitButtonImage->SetBounds(592, 2, 44, 14);
     ExitButtonImage->SetAutoSize(true);
     ExitButtonImage->Picture().SetGraphic(Assets::ExitButtonLit());
-    ExitButtonImage->SetCursor(kOwnCursor);
+    ExitButtonImage->SetCursor(Assets::kOwnCursor);
     ExitButtonImage->SetVisible(false);
 
     // An invisible hit area over the exit marking of the background.
     ExitButtonLabel = Add<Ui::TLabel>("ExitButtonLabel");
     ExitButtonLabel->SetBounds(592, 2, 44, 14);
     ExitButtonLabel->SetTransparent(true);
-    ExitButtonLabel->SetCursor(kOwnCursor);
+    ExitButtonLabel->SetCursor(Assets::kOwnCursor);
     ExitButtonLabel->OnClick = [this](Ui::TComponent* sender) { ExitButtonLabelClick(sender); };
     ExitButtonLabel->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
                                           int y) { ExitButtonLabelMouseMove(sender, shift, x, y); };
@@ -181,7 +182,7 @@ void TMainForm::FormCreate(Ui::TComponent* /*Sender*/) {
     for (const char* file : kFontFiles) {
         Ui::PrivateFonts::AddFontFile(file);
     }
-    Ui::Screen().SetCursors(kOwnCursor, Pictures::LoadCursorFromFile(kCursorFile));
+    Ui::Screen().SetCursors(Assets::kOwnCursor, Pictures::LoadCursorFromFile(kCursorFile));
 }
 
 void TMainForm::FormClose(Ui::TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) {
@@ -302,8 +303,12 @@ void TMainForm::OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create) {
     }
 }
 
+std::string PageFileName() {
+    return "data\\" + CurrentAction.Parameter;
+}
+
 void TMainForm::OpenItemPage() {
-    const std::string file = "data\\" + CurrentAction.Parameter;
+    const std::string file = PageFileName();
     std::vector<std::string> sections;
     DataFileUnit::ReadDataSections(file, sections);
     if (sections.empty()) {

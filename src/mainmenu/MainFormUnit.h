@@ -41,6 +41,10 @@ extern std::string CurrentSection;
 // list was built).
 extern std::string CurrentItemFile;
 
+// The content file of the selected entry's page: "data\" followed by its
+// parameter.
+std::string PageFileName();
+
 // The three page kinds, made by the units that own them. The menu creates
 // pages but does not depend on them: the pages depend on the menu's state.
 struct PageKinds {

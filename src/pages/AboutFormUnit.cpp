@@ -2,6 +2,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
+#include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
 #include "content/DataFileUnit.h"
@@ -13,11 +14,7 @@ namespace AboutFormUnit {
 
 TAboutForm* AboutForm = nullptr;
 
-namespace {
-
-constexpr int kOwnCursor = 1;
-
-}  // namespace
+namespace {}  // namespace
 
 TAboutForm::TAboutForm(Ui::TForm* owner) : Ui::TForm(owner) {
     SetCaption("AboutPage");
@@ -43,7 +40,7 @@ TAboutForm::TAboutForm(Ui::TForm* owner) : Ui::TForm(owner) {
     BlinkLabel = Add<Ui::TLabel>("BlinkLabel");
     BlinkLabel->SetBounds(328, 224, 153, 161);
     BlinkLabel->SetTransparent(true);
-    BlinkLabel->SetCursor(kOwnCursor);
+    BlinkLabel->SetCursor(Assets::kOwnCursor);
     BlinkLabel->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
         BlinkLabelMouseMove(sender, shift, x, y);
     };
@@ -63,13 +60,13 @@ Ui::TLabel* TAboutForm::AddInfoLabel(const char* name, int top, int height, Ui::
     label->Font().SetCharset(Ui::TFontCharset::Ansi);
     label->SetTransparent(true);
     label->SetWordWrap(true);
-    label->SetCursor(kOwnCursor);
+    label->SetCursor(Assets::kOwnCursor);
     return label;
 }
 
 void TAboutForm::FormCreate(Ui::TComponent* /*Sender*/) {
     Pages::PlaceBesideMenu(*this);
-    const std::string file = "data\\" + MainFormUnit::CurrentAction.Parameter;
+    const std::string file = MainFormUnit::PageFileName();
     // A missing key shows "###ERR" in its label, as it stands.
     InfoLabel->SetCaption(
         TextConversion::ConvertLineBreaks(DataFileUnit::ReadDataString(file, "about", "infoA")));

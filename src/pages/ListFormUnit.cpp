@@ -10,6 +10,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
+#include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
 #include "content/DataFileUnit.h"
@@ -31,7 +32,6 @@ int HoverIndex = 0;
 
 namespace {
 
-constexpr int kOwnCursor = 1;
 constexpr int kColumnFontHeight = -15;
 constexpr int kColumnTop = 56;
 constexpr int kColumnALeft = 16;
@@ -44,10 +44,6 @@ constexpr char kMainSection[] = "@Main";
 // A column line is the font's character height plus two pixels of leading.
 constexpr int LinePitch(int fontHeight) {
     return 2 - fontHeight;
-}
-
-std::string ListFileName() {
-    return "data\\" + MainFormUnit::CurrentAction.Parameter;
 }
 
 // ICU's C locale compares code points, which puts digits before "@" and
@@ -135,7 +131,7 @@ Ui::TLabel* TListForm::AddColumn(std::string name, int left) {
     SetColumnFont(column->Font(), Ui::clWhite);
     column->SetRowPitch(LinePitch(kColumnFontHeight));
     column->SetTransparent(true);
-    column->SetCursor(kOwnCursor);
+    column->SetCursor(Assets::kOwnCursor);
     return column;
 }
 
@@ -153,7 +149,7 @@ void TListForm::BuildControls() {
     ListTitle->Font().SetCharset(Ui::TFontCharset::Russian);
     ListTitle->Font().SetColor(Assets::HighlightColor);
     ListTitle->SetTransparent(true);
-    ListTitle->SetCursor(kOwnCursor);
+    ListTitle->SetCursor(Assets::kOwnCursor);
     ListTitle->SetCaption("ListTitle");
 
     ItemListB = AddColumn("ItemListB", kColumnBLeft);
@@ -174,14 +170,14 @@ void TListForm::BuildControls() {
     SelectedLabel->SetTransparent(true);
     SelectedLabel->SetAutoSize(true);
     SelectedLabel->SetCaption("Some Item");
-    SelectedLabel->SetCursor(kOwnCursor);
+    SelectedLabel->SetCursor(Assets::kOwnCursor);
     SelectedLabel->SetVisible(false);
     SelectedLabel->OnClick = [this](Ui::TComponent* sender) { SelectedLabelClick(sender); };
 }
 
 void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
     PlaceBesideMenu(*this);
-    listFile_ = ListFileName();
+    listFile_ = MainFormUnit::PageFileName();
     ListTitle->SetCaption(DataFileUnit::ReadDataString(listFile_, kMainSection, "Title"));
 
     DataFileUnit::ReadDataSections(listFile_, EntryList);

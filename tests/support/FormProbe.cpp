@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QtGlobal>
 
+#include "assets/Version.h"
 #include "ui/TApplication.h"
 #include "ui/TForm.h"
 
@@ -87,7 +88,7 @@ int RunWidgetTests(int argc, char** argv) {
             }
         });
     Ui::TApplication application(argc, argv);
-    application.SetTitle("Zarvinex DemoCD");
+    application.SetTitle(Assets::kProductName);
     return RUN_ALL_TESTS();
 }
 
