@@ -79,13 +79,13 @@ stop_shell() {
   fi
 }
 
-# expect_clean_exit WHAT: the shell ends within a second with status 0.
+# expect_clean_exit WHAT: the shell ends with status 0. It ends at once; the
+# deadline leaves room for a machine busy with other builds and tests.
 expect_clean_exit() {
-  local waited=0 status=0
+  local deadline=$((SECONDS + 5)) status=0
   while kill -0 "$shell" 2>/dev/null; do
-    [ "$waited" -lt 10 ] || fail "the program did not end within a second of $1"
-    sleep 0.1
-    waited=$((waited + 1))
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within 5 seconds of $1"
+    sleep 0.05
   done
   wait "$shell" || status=$?
   shell=

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a real X server, run from the sample disc: the main
 # window appears borderless, 640 x 480 and centred on screens of several
-# sizes, and a close request from the window system ends it with status 0
-# within a second.
+# sizes, and a close request from the window system ends it with status 0.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 

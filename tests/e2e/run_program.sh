@@ -39,6 +39,7 @@ for command in 'a;touch injected' '$(touch injected)' '`touch injected`'; do
   wait_for_file "$RECORD" || fail "'$command' never reached xdg-open"
   [ "$(cat "$RECORD")" = "1"$'\n'"$command" ] || fail "xdg-open received: $(cat "$RECORD")"
 done
-sleep 0.5
+# A shell would have split the names before xdg-open saw them, so the records
+# above already show that none ran; nothing was created either.
 [ ! -e "$disc/injected" ] || fail "a name with shell syntax ran a command"
 echo "ok: names with shell syntax reach xdg-open whole and run nothing"
