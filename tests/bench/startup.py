@@ -3,7 +3,8 @@
 640 x 480 Qt window, both run on one private Xvfb server, alternately. Each
 is timed from its start to the line it prints once its main window has
 painted the first frame; then it ends. Prints the median times, their ratio
-and the peak memory of each.
+and the peak memory of each, and exits with status 1 when the ratio reaches
+its limit.
 
     startup.py BUILD_DIR [RUNS]"""
 import os
@@ -11,6 +12,9 @@ import statistics
 import subprocess
 import sys
 import time
+
+# The shell's first frame may take this many times as long as a bare window's.
+LIMIT = 1.35
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -74,12 +78,13 @@ def main():
         server.wait()
     shell_median = statistics.median(times["shell"])
     bare_median = statistics.median(times["bare"])
+    ratio = shell_median / bare_median
     print(f"start-up to first frame, median of {runs}: shell {shell_median * 1000:.1f} ms, "
-          f"bare window {bare_median * 1000:.1f} ms, ratio {shell_median / bare_median:.2f} "
-          f"(limit 1.5)")
+          f"bare window {bare_median * 1000:.1f} ms, ratio {ratio:.2f} (limit {LIMIT})")
     print(f"peak memory: shell {peaks['shell'] / 1024:.1f} MiB, "
           f"bare window {peaks['bare'] / 1024:.1f} MiB")
+    return 0 if ratio < LIMIT else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
