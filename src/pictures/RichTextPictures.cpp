@@ -19,6 +19,8 @@ constexpr std::size_t kWmfHeaderBytes = 18;
 constexpr std::uint16_t kSetWindowOrg = 0x020B;
 constexpr std::uint16_t kSetWindowExt = 0x020C;
 constexpr int kHundredthsOfMmPerInch = 2540;
+// A picture drawn at its own size is drawn no larger than this either way.
+constexpr int kLargestSide = 4096;
 
 void PutU16(std::vector<std::uint8_t>& out, std::uint16_t value) {
     out.push_back(static_cast<std::uint8_t>(value & 0xFF));
@@ -157,8 +159,15 @@ QImage RichTextPicture(const RichText::Picture& picture, QSize size) {
     } catch (const EPictureError&) {
         return {};
     }
-    if (!graphic || size.isEmpty()) {
+    if (!graphic) {
         return {};
+    }
+    if (size.isEmpty()) {
+        size =
+            QSize(graphic->Width(), graphic->Height()).boundedTo(QSize(kLargestSide, kLargestSide));
+        if (size.isEmpty()) {
+            return {};
+        }
     }
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);

@@ -9,9 +9,9 @@
 
 namespace Ui {
 
-// Draws an article's picture at the given size in pixels; a null image
-// leaves an empty space of that size. The picture layer, which sits above
-// this one, provides it.
+// Draws an article's picture at the given size in pixels, or at its own size
+// when the size is empty; a null image leaves an empty space. The picture
+// layer, which sits above this one, provides it.
 using TRichTextPictureSource = std::function<QImage(const RichText::Picture&, QSize)>;
 
 // The size an article's picture takes on screen, in pixels at 96 per inch:
@@ -22,8 +22,9 @@ QSize PictureDisplaySize(const RichText::Picture& picture);
 // Fills an empty text document with an article: paragraphs with their alignment,
 // indents, spacing, tab stops and list prefix; runs with their faces, sizes
 // (in pixels, so that the layout does not depend on the screen's density),
-// styles and colours; line breaks and tabs; pictures; tables as tables.
+// styles and colours; line breaks and tabs; pictures, none wider than the
+// given width; tables as tables.
 void BuildTextDocument(QTextDocument& target, const RichText::Document& source,
-                       const TRichTextPictureSource& pictures);
+                       const TRichTextPictureSource& pictures, int widestPicture);
 
 }  // namespace Ui

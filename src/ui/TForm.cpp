@@ -196,8 +196,21 @@ TControl* TForm::ControlAt(QPoint point) const {
     return nullptr;
 }
 
+// Qt gives the form the mouse while any button is held, also over a
+// windowed control; without a capture of its own the control beneath gets
+// the event, as the window under the pointer would have, and windowed
+// controls lie above all others.
 TControl* TForm::MouseTarget(QPoint point) const {
-    return capture_ ? capture_ : ControlAt(point);
+    if (capture_) {
+        return capture_;
+    }
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        TControl* control = it->get();
+        if (control->IsWindowed() && control->Visible() && control->BoundsRect().contains(point)) {
+            return control;
+        }
+    }
+    return ControlAt(point);
 }
 
 void TForm::InvalidateRect(const QRect& rect) {

@@ -2,12 +2,14 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +35,7 @@ constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
 
 // The page keeps count of every line it scrolls, so the box must never move
 // on its own: the wheel and the keys are handed on to the page, which
-// ignores them.
+// ignores them, and the mouse selects nothing.
 class ArticleEditor : public QTextEdit {
   public:
     ArticleEditor() {
@@ -60,6 +62,12 @@ class ArticleEditor : public QTextEdit {
   protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    // A drag would select text and scroll the view along with the pointer;
+    // the box's handlers hear of the mouse before these run.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseMoveEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 };
 
 }  // namespace
@@ -91,7 +99,7 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
     const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxArticleBytes);
     std::unique_ptr<QTextDocument> document = NewDocument();
     if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
-        BuildTextDocument(*document, *rich, pictures_);
+        BuildTextDocument(*document, *rich, pictures_, Width() - 2 * kInnerMargin - 1);
     } else {
         document->setPlainText(DecodePlainText(bytes));
     }
@@ -119,7 +127,8 @@ void TRichEdit::ShowDocument(std::unique_ptr<QTextDocument> document) {
     // The box deletes a document of its own when it takes the next one.
     document->setParent(Editor());
     Editor()->setDocument(document.release());
-    lineTops_.reset();
+    lines_.reset();
+    topLine_ = 0;
     // The box's own cursor would otherwise keep the view at the text's end.
     Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
@@ -136,18 +145,18 @@ QString TRichEdit::DecodePlainText(const std::vector<std::uint8_t>& bytes) const
         }
         decoded += DecodeText(lines[i], encoding);
     }
-    return decoded;
+    return BreakLongWords(decoded);
 }
 
-const std::vector<int>& TRichEdit::LineTops() const {
-    if (lineTops_) {
-        return *lineTops_;
+const std::vector<TRichEdit::LineSpan>& TRichEdit::Lines() const {
+    if (lines_) {
+        return *lines_;
     }
     QTextDocument* document = Editor()->document();
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     // Lays the whole text out now, also while the box is hidden.
     layout->documentSize();
-    std::vector<int> tops;
+    std::vector<LineSpan> spans;
     const QTextBlock last = document->lastBlock();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         // An empty last line is no line of the text.
@@ -157,57 +166,93 @@ const std::vector<int>& TRichEdit::LineTops() const {
         const qreal blockTop = layout->blockBoundingRect(block).top();
         const QTextLayout* lines = block.layout();
         for (int i = 0; i < lines->lineCount(); ++i) {
-            tops.push_back(qRound(blockTop + lines->lineAt(i).y()));
+            const QTextLine line = lines->lineAt(i);
+            spans.push_back(
+                {qRound(blockTop + line.y()), qRound(blockTop + line.y() + line.height())});
         }
     }
-    // Lines side by side, as in the cells of a table row, are one line.
-    std::sort(tops.begin(), tops.end());
-    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
-    lineTops_ = std::move(tops);
-    return *lineTops_;
+    // Lines side by side, as in the cells of a table row, are one line, as
+    // tall as the tallest of them.
+    std::sort(spans.begin(), spans.end(),
+              [](const LineSpan& a, const LineSpan& b) { return a.top < b.top; });
+    std::vector<LineSpan> merged;
+    for (const LineSpan& span : spans) {
+        if (!merged.empty() && merged.back().top == span.top) {
+            merged.back().bottom = std::max(merged.back().bottom, span.bottom);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    lines_ = std::move(merged);
+    return *lines_;
 }
 
 int TRichEdit::LineCount() const {
-    return static_cast<int>(LineTops().size());
+    return static_cast<int>(Lines().size());
 }
 
 int TRichEdit::TopLine() const {
-    const std::vector<int>& tops = LineTops();
-    const int y = Editor()->verticalScrollBar()->value();
-    const auto after = std::upper_bound(tops.begin(), tops.end(), y);
-    return after == tops.begin() ? 0 : static_cast<int>(after - tops.begin()) - 1;
+    return topLine_;
+}
+
+// A page up shows the line that was at the top fully at the bottom of the
+// view, so that after the request for the end it brings the whole of the
+// last screenful into view.
+int TRichEdit::PageUpFrom(int line) const {
+    const std::vector<LineSpan>& lines = Lines();
+    const int first = lines.front().top;
+    const int target = lines[static_cast<std::size_t>(line)].bottom - Height() + first;
+    const auto found =
+        std::lower_bound(lines.begin(), lines.end(), target,
+                         [](const LineSpan& span, int top) { return span.top < top; });
+    return std::min(static_cast<int>(found - lines.begin()), line);
 }
 
 void TRichEdit::Scroll(TScrollRequest request) {
-    const std::vector<int>& tops = LineTops();
-    if (tops.empty()) {
+    const std::vector<LineSpan>& lines = Lines();
+    if (lines.empty()) {
         return;
     }
-    const int last = static_cast<int>(tops.size()) - 1;
-    int line = TopLine();
+    const int last = static_cast<int>(lines.size()) - 1;
     switch (request) {
         case SB_LINEUP:
-            line = std::max(line - 1, 0);
+            topLine_ = std::max(topLine_ - 1, 0);
             break;
         case SB_LINEDOWN:
-            line = std::min(line + 1, last);
+            topLine_ = std::min(topLine_ + 1, last);
             break;
-        case SB_PAGEUP: {
-            const int target = tops[static_cast<std::size_t>(line)] - Height();
-            line =
-                static_cast<int>(std::lower_bound(tops.begin(), tops.end(), target) - tops.begin());
+        case SB_PAGEUP:
+            topLine_ = PageUpFrom(topLine_);
             break;
-        }
         case SB_TOP:
-            line = 0;
+            topLine_ = 0;
             break;
         case SB_BOTTOM:
-            line = last;
+            topLine_ = last;
             break;
     }
-    QScrollBar* bar = Editor()->verticalScrollBar();
-    bar->setMaximum(std::max(bar->maximum(), tops[static_cast<std::size_t>(line)]));
-    bar->setValue(tops[static_cast<std::size_t>(line)]);
+    ScheduleViewUpdate();
+}
+
+// A drag of the thumb sends a request a line; the view follows once they are
+// all in, not once for each of them.
+void TRichEdit::ScheduleViewUpdate() {
+    if (std::exchange(viewUpdatePending_, true)) {
+        return;
+    }
+    QTimer::singleShot(0, Editor(), [this] {
+        viewUpdatePending_ = false;
+        const std::vector<LineSpan>& lines = Lines();
+        if (lines.empty()) {
+            return;
+        }
+        // The line at the top stands where the first line stands at the
+        // start, one margin below the edge.
+        const int value = lines[static_cast<std::size_t>(topLine_)].top - lines.front().top;
+        QScrollBar* bar = Editor()->verticalScrollBar();
+        bar->setMaximum(std::max(bar->maximum(), value));
+        bar->setValue(value);
+    });
 }
 
 // The printer works at the screen's 96 pixels to the inch, so that the
@@ -220,6 +265,7 @@ void TRichEdit::Print(const std::string& title) const {
     QPrinter printer(QPrinterInfo::defaultPrinter());
     printer.setResolution(kScreenPixelsPerInch);
     printer.setDocName(DecodeText(title));
+    printer.setColorMode(QPrinter::Color);
     const std::unique_ptr<QTextDocument> copy(Editor()->document()->clone());
     QTextFrameFormat format = copy->rootFrame()->frameFormat();
     format.setBottomMargin(copy->documentMargin());
@@ -238,7 +284,7 @@ void TRichEdit::BoundsChanged(const QRect& oldBounds) {
     QTextFrameFormat format = root->frameFormat();
     format.setBottomMargin(Height());
     root->setFrameFormat(format);
-    lineTops_.reset();
+    lines_.reset();
 }
 
 }  // namespace Ui

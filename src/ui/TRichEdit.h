@@ -63,16 +63,25 @@ class TRichEdit : public TWinControl {
 
   private:
     QTextEdit* Editor() const;
+    struct LineSpan {
+        int top;
+        int bottom;
+    };
+
     // A plain-text file's lines, decoded by the box's font.
     QString DecodePlainText(const std::vector<std::uint8_t>& bytes) const;
     std::unique_ptr<QTextDocument> NewDocument() const;
     void ShowDocument(std::unique_ptr<QTextDocument> document);
-    // The tops of the lines, in the text's own coordinates, top to bottom.
-    const std::vector<int>& LineTops() const;
+    // Where the lines lie, in the text's own coordinates, top to bottom.
+    const std::vector<LineSpan>& Lines() const;
+    int PageUpFrom(int line) const;
+    void ScheduleViewUpdate();
 
     TFont font_;
     TRichTextPictureSource pictures_;
-    mutable std::optional<std::vector<int>> lineTops_;
+    mutable std::optional<std::vector<LineSpan>> lines_;
+    int topLine_ = 0;
+    bool viewUpdatePending_ = false;
 };
 
 }  // namespace Ui

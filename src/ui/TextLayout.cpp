@@ -68,4 +68,20 @@ std::vector<QString> LayoutRows(std::string_view text, TTextEncoding encoding,
     return rows;
 }
 
+QString BreakLongWords(const QString& text) {
+    constexpr int kLongestUnbrokenRun = 256;
+    QString result;
+    int run = 0;
+    for (const QChar character : text) {
+        if (character.isSpace() || character.unicode() == 0x200B) {
+            run = 0;
+        } else if (++run > kLongestUnbrokenRun) {
+            result += QChar(0x200B);
+            run = 1;
+        }
+        result += character;
+    }
+    return result;
+}
+
 }  // namespace Ui

@@ -18,6 +18,12 @@ namespace Ui {
 std::vector<QString> LayoutRows(std::string_view text, TTextEncoding encoding,
                                 const QFontMetrics& metrics, bool wordWrap, int width);
 
+// Gives every word longer than a line could ever be a break opportunity (a
+// zero-width space) every so many characters: Qt's line breaking takes time
+// that grows with the square of a word's length, and a disc's text may hold
+// a "word" of a million letters.
+QString BreakLongWords(const QString& text);
+
 // Splits at CR, LF and CR LF without decoding; exposed for the rich-text
 // box's plain-text reading as well.
 std::vector<std::string_view> SplitLines(std::string_view text);

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -135,6 +136,7 @@ struct ScrolledArticle {
         const auto start = std::chrono::steady_clock::now();
         for (int n = 0; n < steps; ++n) {
             form.Box->Scroll(n % 2 == 0 ? Ui::SB_LINEDOWN : Ui::SB_LINEUP);
+            QCoreApplication::processEvents();
             benchmark::DoNotOptimize(text->grab());
         }
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -808,6 +810,26 @@ TEST_F(ItemScroll, AShortArticleOnlyShowsItsEnds) {
     EXPECT_EQ(item.ArticleText->TopLine(), lastScreenfulTop);
 }
 
+// After the end is reached the last screenful shows whole: no line is cut
+// at the box's bottom edge. An article of 29 lines has no line to scroll
+// but does not quite fit; 32 lines have one.
+TEST_F(ItemScroll, TheEndShowsTheLastLineWhole) {
+    for (const int lines : {29, 32}) {
+        TItemForm& item = OpenArticle(lines);
+        Testing::FormProbe probe(item);
+        probe.Click(kOnDownArrow);
+        EXPECT_GT(item.ArticleText->TopLine(), 0) << lines;
+        const QImage grab = probe.Grab();
+        // The box's last two pixel rows hold no text.
+        for (int y = 14 + 370 - 2; y < 14 + 370; ++y) {
+            for (int x = 4; x < 4 + 349; ++x) {
+                ASSERT_EQ(grab.pixel(x, y), qRgb(255, 255, 255))
+                    << lines << " lines, " << x << "," << y;
+            }
+        }
+    }
+}
+
 // The page counts every line it scrolls, so the box must not move by itself.
 TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
     TItemForm& item = OpenArticle(100);
@@ -819,6 +841,14 @@ TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(item.ArticleText->Widget(), &wheel);
     QTest::keyClick(item.ArticleText->Widget(), Qt::Key_PageDown);
+    // A drag that leaves the text would scroll it along with a selection,
+    // at a pace of its own: the wait spans a few of those steps.
+    probe.Press(QPoint(100, 100));
+    probe.Move(QPoint(100, 395));
+    QTest::qWait(300);
+    probe.Release(QPoint(100, 395));
+    const auto* box = static_cast<const QAbstractScrollArea*>(item.ArticleText->Widget());
+    EXPECT_EQ(box->verticalScrollBar()->value(), 0);
     EXPECT_EQ(item.ArticleText->TopLine(), 0);
 }
 
@@ -854,8 +884,14 @@ TEST_F(ItemPrint, PrintsTheWholeArticleOnTheDefaultPrinter) {
     if (Record().empty()) {
         GTEST_SKIP() << "needs the private CUPS scheduler of with-cups.sh";
     }
-    disc.Write("articles/lines.txt", ArticleOfLines(600));
-    Open("article=articles\\lines.txt\nCaptionA=PRINT\nActionA=print\n");
+    // A red title over six hundred lines, in RTF.
+    std::string article =
+        "{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\fs40\\cf1 Title\\cf0\\fs20\\par ";
+    for (int line = 1; line <= 600; ++line) {
+        article += "Line " + std::to_string(line) + "\\par ";
+    }
+    disc.Write("articles/lines.rtf", article + "}");
+    Open("article=articles\\lines.rtf\nCaptionA=PRINT\nActionA=print\n");
     Testing::FormProbe(*page).Click(kOnButtonA);
     const std::filesystem::path title = std::filesystem::path(Record()) / "job-1.title";
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(title); }, 30000));
@@ -866,6 +902,19 @@ TEST_F(ItemPrint, PrintsTheWholeArticleOnTheDefaultPrinter) {
     EXPECT_NE(text.find("Line 600"), std::string::npos);
     // Page after page: pdftotext ends each page with a form feed.
     EXPECT_GE(std::count(text.begin(), text.end(), '\f'), 2);
+    // In colour: the title is red on paper too.
+    const std::string firstPage = (std::filesystem::path(Record()) / "page").string();
+    Run("pdftoppm -r 50 -f 1 -l 1 -singlefile -png '" + data + "' '" + firstPage + "'");
+    const QImage paper(QString::fromStdString(firstPage + ".png"));
+    ASSERT_FALSE(paper.isNull());
+    bool red = false;
+    for (int y = 0; y < paper.height() && !red; ++y) {
+        for (int x = 0; x < paper.width() && !red; ++x) {
+            const QRgb pixel = paper.pixel(x, y);
+            red = qRed(pixel) > 200 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+        }
+    }
+    EXPECT_TRUE(red);
     EXPECT_EQ(page->MenuBox01->BrushColor(), Assets::BoxColor);
 }
 

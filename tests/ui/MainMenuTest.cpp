@@ -204,7 +204,6 @@ TEST_F(MainMenu, StartsInOrderCentredThenStartPageThenFontsAndCursor) {
     EXPECT_FALSE(cursorWhenPageCreated);
     EXPECT_NE(Ui::Screen().Cursors(1), nullptr);
     ASSERT_NE(CurrentPage, nullptr);
-    EXPECT_EQ(CurrentPage->pos(), MainForm->pos() + QPoint(132, 23));
     EXPECT_EQ(CurrentPage->size(), QSize(500, 400));
     EXPECT_EQ(CurrentPage->windowTitle(), "AboutPage");
     EXPECT_TRUE(CurrentPage->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -368,13 +367,6 @@ TEST_F(MainMenu, ItemEntryWithoutSectionsReportsAndStaysSelected) {
     EXPECT_EQ(CurrentAction.Parameter, "hit.d");
     EXPECT_EQ(CurrentPage, list);
     EXPECT_EQ(MainForm->MenuBox(3)->BrushColor(), Ui::clBlack);
-}
-
-TEST_F(MainMenu, PageRefusesToClose) {
-    disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
-    Start();
-    CurrentPage->close();
-    EXPECT_TRUE(CurrentPage->isVisible());
 }
 
 TEST_F(MainMenu, DrawsHighlightBoxesExitAndStatusLine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FormProbe.h"
+#include "ui/TButton.h"
 #include "ui/TForm.h"
 #include "ui/TLabel.h"
 #include "ui/TShape.h"
@@ -176,6 +177,25 @@ TEST(MouseRoutingErrors, AnErrorInTheClickSkipsTheReleaseHandler) {
     EXPECT_EQ(form.log, (std::vector<std::string>{"A move 5,5", "A down L 5,5"}));
     ASSERT_EQ(errorBoxes.Boxes().size(), 1u);
     EXPECT_EQ(errorBoxes.Boxes().front().text, "No printer.");
+}
+
+// While another button is held, Qt keeps the mouse with the form that was
+// pressed; a move over a windowed control still reaches that control, as it
+// reached the window under the pointer on the old platform.
+TEST(MouseRoutingWindowed, MovesReachTheWindowedControlBeneath) {
+    RoutingForm form;
+    auto* windowed = form.Add<Ui::TButton>("W");
+    windowed->SetBounds(150, 60, 40, 30);
+    std::vector<std::string> moves;
+    windowed->OnMouseMove = [&moves](TComponent*, TShiftState, int x, int y) {
+        moves.push_back(std::to_string(x) + "," + std::to_string(y));
+    };
+    Testing::FormProbe probe(form);
+    probe.Move(kInA);
+    probe.Press(kInA, Qt::RightButton);
+    probe.Move(QPoint(160, 70));
+    probe.Release(QPoint(160, 70), Qt::RightButton);
+    EXPECT_EQ(moves, std::vector<std::string>{"10,10"});
 }
 
 }  // namespace

@@ -47,6 +47,21 @@ TEST(PictureFiles, RegistryStartsWithThePlatformsFormatsAndRepeatsChangeNothing)
     EXPECT_EQ(newest->kind, TPictureKind::Jpeg);
 }
 
+// A later registration of an extension hides an earlier one of another kind:
+// a JPEG named with the extension loads once the extension means JPEG.
+TEST(PictureFiles, TheNewestRegistrationOfAnExtensionWins) {
+    Testing::DiscFixture disc;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString((disc.Root() / "shot.zq").string()), "JPG"));
+    Pictures::RegisterFileFormat("zq", "Bitmaps too", TPictureKind::Bitmap);
+    EXPECT_THROW(Pictures::LoadPictureFile("shot.zq"), Pictures::EPictureError);
+    Pictures::RegisterFileFormat("ZQ", "JPEG too", TPictureKind::Jpeg);
+    const std::shared_ptr<Ui::TGraphic> picture = Pictures::LoadPictureFile("shot.zq");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Width(), 8);
+}
+
 // A disc with pictures in every kind the registry knows, written by Qt.
 class PictureDisc : public ::testing::Test {
   protected:

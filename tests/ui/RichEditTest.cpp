@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -14,6 +15,7 @@
 #include "pictures/RichTextPictures.h"
 #include "ui/TForm.h"
 #include "ui/TRichEdit.h"
+#include "ui/TextLayout.h"
 
 namespace {
 
@@ -59,8 +61,9 @@ TEST_F(RichEdit, ReadsTextInTheCodePagesTheFileNames) {
         std::string rtf;
         const char* expected;  // UTF-8
     } rows[] = {
-        {"Cyrillic font", "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
-                          "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+        {"Cyrillic font",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 Arial;}}\\f0 "
+         "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
          "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"},
         {"Western font in a Cyrillic document",
          "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 caf\\'e9}",
@@ -84,17 +87,21 @@ TEST_F(RichEdit, ReadsTextInTheCodePagesTheFileNames) {
 
 TEST_F(RichEdit, AFileThatIsNotRtfIsReadAsPlainText) {
     Ui::TRichEdit& box = Load("{rtf1 not quite\r\n\xCF\xF0\xE8\xE2\xE5\xF2", "looks.rtf");
-    EXPECT_EQ(box.PlainText(),
-              QString::fromUtf8("{rtf1 not quite\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"));
+    EXPECT_EQ(
+        box.PlainText(),
+        QString::fromUtf8("{rtf1 not quite\n\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82"));
     EXPECT_EQ(box.LineCount(), 2);
 }
 
 TEST_F(RichEdit, KeepsCharacterFormats) {
-    Load("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0"
-         "\\blue255;}\\f0\\fs20 plain \\b bold\\b0  \\i it\\i0  \\ul line\\ulnone  \\cf1 red\\cf0 "
-         " \\highlight2 lit\\highlight0  \\fs40 big\\par}");
+    Load(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red200\\green0\\blue0;\\red0\\green0"
+        "\\blue255;}\\f0\\fs20 plain \\b bold\\b0  \\i it\\i0  \\ul line\\ulnone  \\cf1 red\\cf0 "
+        " \\highlight2 lit\\highlight0  \\fs40 big\\par}");
     const QString text = form.Article->PlainText();
-    const auto at = [&](const char* word) { return FormatAt(static_cast<int>(text.indexOf(word))); };
+    const auto at = [&](const char* word) {
+        return FormatAt(static_cast<int>(text.indexOf(word)));
+    };
     EXPECT_FALSE(at("plain").font().bold());
     EXPECT_EQ(at("plain").font().pixelSize(), 13);  // 10 points at 96 pixels an inch
     EXPECT_TRUE(at("bold").font().bold());
@@ -136,20 +143,75 @@ TEST_F(RichEdit, DrawsPicturesAtTheirGoalSize) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     red.save(&buffer, "PNG");
-    Ui::TRichEdit& box =
-        Load("{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " + Hex(png) +
-             "}b}");
+    Ui::TRichEdit& box = Load("{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " +
+                              Hex(png) + "}b}");
     QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
     cursor.setPosition(2);
     const QTextImageFormat image = cursor.charFormat().toImageFormat();
     ASSERT_TRUE(image.isValid());
     EXPECT_EQ(image.width(), 40);
     EXPECT_EQ(image.height(), 20);
-    const QImage drawn = box.Document()
-                             ->resource(QTextDocument::ImageResource, QUrl(image.name()))
-                             .value<QImage>();
+    const QImage drawn =
+        box.Document()->resource(QTextDocument::ImageResource, QUrl(image.name())).value<QImage>();
     ASSERT_EQ(drawn.size(), QSize(40, 20));
     EXPECT_EQ(drawn.pixel(20, 10), qRgb(255, 0, 0));
+}
+
+TEST_F(RichEdit, FitsPicturesToTheTextAndDrawsUnsizedOnesAtTheirOwnSize) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    const struct {
+        const char* what;
+        std::string keywords;
+        QSize expected;
+    } rows[] = {
+        // 6000 twips are 400 pixels, wider than the 346 the text has.
+        {"wider than the text", "\\picwgoal6000\\pichgoal1500", QSize(346, 86)},
+        {"no size at all", "", QSize(4, 2)},
+    };
+    for (const auto& row : rows) {
+        Ui::TRichEdit& box =
+            Load("{\\rtf1 a{\\pict\\pngblip" + row.keywords + " " + Hex(png) + "}b}");
+        QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
+        cursor.setPosition(2);
+        const QTextImageFormat image = cursor.charFormat().toImageFormat();
+        ASSERT_TRUE(image.isValid()) << row.what;
+        EXPECT_EQ(QSize(static_cast<int>(image.width()), static_cast<int>(image.height())),
+                  row.expected)
+            << row.what;
+    }
+}
+
+// Where the Symbol face is not installed, its Greek letters and signs are
+// drawn from Unicode, and the other symbol faces' bullets too.
+TEST_F(RichEdit, DrawsSymbolFacesFromUnicode) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Symbol"))) {
+        GTEST_SKIP() << "the Symbol face is installed and draws its own signs";
+    }
+    Ui::TRichEdit& box = Load(
+        "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1\\fcharset2 Wingdings;}}"
+        "\\f0 abgW\\'b3\\'b9\\'a5\\f1 \\'a7}");
+    EXPECT_EQ(box.PlainText(), QString::fromUtf8("\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xA9"
+                                                 "\xE2\x89\xA5\xE2\x89\xA0\xE2\x88\x9E"
+                                                 "\xE2\x96\xAA"));
+}
+
+// Qt's line breaking grows with the square of a word's length; a word of
+// a hundred thousand letters would keep the page from opening for seconds.
+TEST(TextLayout, LongWordsGetBreakOpportunities) {
+    const QString word(1000, QLatin1Char('A'));
+    const QString broken =
+        Ui::BreakLongWords(word + QLatin1Char(' ') + QString(10, QLatin1Char('B')));
+    EXPECT_EQ(broken.count(QChar(0x200B)), 3);
+    EXPECT_EQ(broken.indexOf(QChar(0x200B)), 256);
+    EXPECT_EQ(QString(broken).remove(QChar(0x200B)),
+              word + QLatin1Char(' ') + QString(10, QLatin1Char('B')));
+    EXPECT_EQ(Ui::BreakLongWords(QStringLiteral("short words stay")),
+              QStringLiteral("short words stay"));
 }
 
 }  // namespace

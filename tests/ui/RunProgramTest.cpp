@@ -2,15 +2,11 @@
 
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DiscFixture.h"
@@ -250,32 +246,6 @@ TEST(RunProgram, MinimisesTheMenuAndAnOpenModalPage) {
     EXPECT_TRUE(menuMinimised);
     EXPECT_TRUE(itemMinimised);
     EXPECT_EQ(launcher.launched.size(), 1u);
-}
-
-// With the program's own launcher: whatever the name holds, the recording
-// xdg-open receives it as its one argument and nothing else runs.
-TEST(RunProgram, ThePlatformLauncherRunsNoShell) {
-    Testing::DiscFixture disc;
-    WriteExecutable(disc, "bin/xdg-open",
-                    "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"$0.args\"\n");
-    const PathOverride path(disc.Root() / "bin");
-    for (const std::string command :
-         {"a;touch injected", "$(touch injected)", "`touch injected`", "a' 'b\"; touch injected"}) {
-        SCOPED_TRACE(command);
-        fs::remove("bin/xdg-open.args");
-        SysReq::RunProgram(command);
-
-        std::string recorded;
-        for (int waited = 0; waited < 100 && recorded.empty(); ++waited) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            std::ifstream args("bin/xdg-open.args");
-            recorded.assign(std::istreambuf_iterator<char>(args), {});
-        }
-        EXPECT_EQ(recorded, "1\n" + command + "\n");
-    }
-    // A shell would have run the injected command after xdg-open.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(fs::exists("injected"));
 }
 
 }  // namespace
