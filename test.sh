@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program with its tests (a normal
 # build, an AddressSanitizer + UndefinedBehaviorSanitizer build of the unit
-# tests, and the fuzz targets with clang) and runs every test through CTest.
+# tests, and the fuzz targets with clang, the metafile player's with Qt) and
+# runs every test through CTest.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,9 +18,15 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
   -DDEMOCD_QT=OFF -DDEMOCD_FUZZ=ON >/dev/null
 cmake --build build-fuzz
 
+# The metafile player with Qt: only the program's own libraries are instrumented.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz-qt -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DDEMOCD_QT=OFF -DDEMOCD_FUZZ_QT=ON >/dev/null
+cmake --build build-fuzz-qt
+
 status=0
 ctest --test-dir build --output-on-failure -j "$(nproc)" || status=1
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)" || status=1
+ctest --test-dir build-fuzz-qt --output-on-failure -j "$(nproc)" || status=1
 exit "$status"

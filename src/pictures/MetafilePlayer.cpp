@@ -13,7 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "pictures/MetafileStyles.h"
 #include "pictures/codecs/MetafileCommand.h"
+#include "ui/Colors.h"
 #include "ui/FontResolver.h"
 #include "ui/TBitmapGraphic.h"
 #include "ui/TextDecoder.h"
@@ -23,60 +25,8 @@ namespace {
 
 namespace Mf = Codecs::Mf;
 
-// A Windows metafile addresses at most 65535 objects; enhanced ones could name any slot, which
-// the table must not grow to.
-constexpr std::size_t kMaxObjects = 65536;
-constexpr std::size_t kMaxSavedStates = 1024;
-// Text taller than this many times the destination's larger side is drawn at that size: a
-// larger glyph shows nothing more.
-constexpr double kMaxTextFactor = 2;
 // The height a font of height 0 gets, in pixels of the picture at its own size.
 constexpr double kDefaultFontPixels = 12;
-// Clip shapes are combined exactly, at a cost that grows with their outlines; a file that keeps
-// cutting holes into the clip keeps the clip it had once either limit is reached.
-constexpr int kMaxClipElements = 1024;
-constexpr int kMaxClipChanges = 65536;
-// A pen wider than this many times the destination's larger side covers it anyway.
-constexpr double kMaxPenWidthFactor = 4;
-
-constexpr std::uint32_t kTextAlignUpdateCp = 0x0001;
-constexpr std::uint32_t kTextAlignHorizontal = 0x0006;
-constexpr std::uint32_t kTextAlignRight = 0x0002;
-constexpr std::uint32_t kTextAlignCenter = 0x0006;
-constexpr std::uint32_t kTextAlignVertical = 0x0018;
-constexpr std::uint32_t kTextAlignBottom = 0x0008;
-constexpr std::uint32_t kTextAlignBaseline = 0x0018;
-
-constexpr std::uint32_t kPenStyleMask = 0x0000000F;
-constexpr std::uint32_t kPenEndCapMask = 0x00000F00;
-constexpr std::uint32_t kPenEndCapSquare = 0x00000100;
-constexpr std::uint32_t kPenEndCapFlat = 0x00000200;
-constexpr std::uint32_t kPenJoinMask = 0x0000F000;
-constexpr std::uint32_t kPenJoinBevel = 0x00001000;
-constexpr std::uint32_t kPenJoinMiter = 0x00002000;
-constexpr std::uint32_t kPenGeometric = 0x00010000;
-
-constexpr std::uint32_t kRopSourcePaint = 0x00EE0086;
-constexpr std::uint32_t kRopSourceAnd = 0x008800C6;
-constexpr std::uint32_t kRopSourceInvert = 0x00660046;
-constexpr std::uint32_t kRopSourceErase = 0x00440328;
-constexpr std::uint32_t kRopNotSourceCopy = 0x00330008;
-constexpr std::uint32_t kRopNotSourceErase = 0x001100A6;
-constexpr std::uint32_t kRopMergePaint = 0x00BB0226;
-constexpr std::uint32_t kRopDest = 0x00AA0029;
-constexpr std::uint32_t kRopPatternCopy = 0x00F00021;
-constexpr std::uint32_t kRopPatternInvert = 0x005A0049;
-constexpr std::uint32_t kRopDestInvert = 0x00550009;
-constexpr std::uint32_t kRopBlackness = 0x00000042;
-constexpr std::uint32_t kRopWhiteness = 0x00FF0062;
-
-constexpr std::uint8_t kCharsetSymbol = 2;
-constexpr std::uint8_t kCharsetRussian = 204;
-
-QColor ColorOf(Mf::Color color) {
-    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                  static_cast<int>((color >> 16) & 0xFF));
-}
 
 QPointF PointOf(Mf::Point point) {
     return QPointF(point.x, point.y);
@@ -85,6 +35,11 @@ QPointF PointOf(Mf::Point point) {
 // Boxes of shapes are given by two corners, in either order.
 QRectF BoxOf(const Mf::Rect& rect) {
     return QRectF(QPointF(rect.left, rect.top), QPointF(rect.right, rect.bottom)).normalized();
+}
+
+// Bitmap boxes are given by a corner and a size, which may be negative.
+QRectF RectOf(const Mf::Box& box) {
+    return QRectF(box.x, box.y, box.width, box.height).normalized();
 }
 
 struct Font {
@@ -109,7 +64,7 @@ struct DcState {
     QColor bkColor = Qt::white;
     bool bkTransparent = false;
     Qt::FillRule fillRule = Qt::OddEvenFill;
-    std::uint32_t textAlign = 0;
+    Mf::SetTextAlign textAlign;
     Mf::MapMode mapMode = Mf::MapMode::Text;
     QPointF windowOrg{0, 0};
     QPointF windowExt{1, 1};
@@ -119,129 +74,10 @@ struct DcState {
     QPointF position;
     // In the painter's device coordinates; none is the destination rectangle.
     std::optional<QPainterPath> clip;
+    // Tells clips apart without comparing their outlines: every change makes a new one, and a
+    // restored state brings its own back. Zero is the destination rectangle.
+    std::uint64_t clipId = 0;
 };
-
-Qt::PenStyle PenStyleOf(std::uint32_t style, std::int32_t width) {
-    // Only one-pixel and geometric pens are dashed; wider plain pens draw solid.
-    const bool dashed = width <= 1 || (style & kPenGeometric) != 0;
-    switch (style & kPenStyleMask) {
-        case 1:
-            return dashed ? Qt::DashLine : Qt::SolidLine;
-        case 2:
-        case 8:
-            return dashed ? Qt::DotLine : Qt::SolidLine;
-        case 3:
-            return dashed ? Qt::DashDotLine : Qt::SolidLine;
-        case 4:
-            return dashed ? Qt::DashDotDotLine : Qt::SolidLine;
-        case 5:
-            return Qt::NoPen;
-        default:
-            return Qt::SolidLine;
-    }
-}
-
-QPen PenOf(const Mf::CreatePen& created) {
-    QPen pen(ColorOf(created.color));
-    pen.setStyle(PenStyleOf(created.style, created.width));
-    pen.setWidthF(std::abs(static_cast<double>(created.width)));
-    switch (created.style & kPenEndCapMask) {
-        case kPenEndCapSquare:
-            pen.setCapStyle(Qt::SquareCap);
-            break;
-        case kPenEndCapFlat:
-            pen.setCapStyle(Qt::FlatCap);
-            break;
-        default:
-            pen.setCapStyle(Qt::RoundCap);
-            break;
-    }
-    switch (created.style & kPenJoinMask) {
-        case kPenJoinBevel:
-            pen.setJoinStyle(Qt::BevelJoin);
-            break;
-        case kPenJoinMiter:
-            pen.setJoinStyle(Qt::MiterJoin);
-            break;
-        default:
-            pen.setJoinStyle(Qt::RoundJoin);
-            break;
-    }
-    return pen;
-}
-
-Qt::BrushStyle HatchOf(std::uint32_t hatch) {
-    switch (hatch) {
-        case 0:
-            return Qt::HorPattern;
-        case 1:
-            return Qt::VerPattern;
-        case 2:
-            return Qt::FDiagPattern;
-        case 3:
-            return Qt::BDiagPattern;
-        case 4:
-            return Qt::CrossPattern;
-        default:
-            return Qt::DiagCrossPattern;
-    }
-}
-
-QBrush BrushOf(Mf::CreateBrush& created) {
-    switch (created.style) {
-        case Mf::BrushStyle::Null:
-            return QBrush(Qt::NoBrush);
-        case Mf::BrushStyle::Hatched:
-            return QBrush(ColorOf(created.color), HatchOf(created.hatch));
-        case Mf::BrushStyle::Pattern: {
-            Codecs::RgbaImage& image = created.pattern;
-            const QImage pattern =
-                Ui::ImageFromPixels(image.width, image.height, std::move(image.pixels), true);
-            // A pattern that could not be read paints grey, as the middle of any pattern would.
-            return pattern.isNull() ? QBrush(Qt::gray) : QBrush(pattern);
-        }
-        case Mf::BrushStyle::Solid:
-            break;
-    }
-    return QBrush(ColorOf(created.color));
-}
-
-Ui::TTextEncoding EncodingOf(std::uint8_t charset) {
-    const Ui::TFontCharset fontCharset = charset == kCharsetRussian  ? Ui::TFontCharset::Russian
-                                         : charset == kCharsetSymbol ? Ui::TFontCharset::Symbol
-                                                                     : Ui::TFontCharset::Ansi;
-    return Ui::EncodingFor(fontCharset, true);
-}
-
-QColor StockBrushColor(std::uint32_t stock) {
-    static constexpr int kGreys[] = {255, 192, 128, 64, 0};
-    return stock < std::size(kGreys) ? QColor(kGreys[stock], kGreys[stock], kGreys[stock])
-                                     : QColor(Qt::white);
-}
-
-QPainter::CompositionMode CompositionOf(std::uint32_t rop) {
-    switch (rop) {
-        case kRopSourcePaint:
-            return QPainter::RasterOp_SourceOrDestination;
-        case kRopSourceAnd:
-            return QPainter::RasterOp_SourceAndDestination;
-        case kRopSourceInvert:
-        case kRopPatternInvert:
-            return QPainter::RasterOp_SourceXorDestination;
-        case kRopSourceErase:
-            return QPainter::RasterOp_SourceAndNotDestination;
-        case kRopNotSourceCopy:
-            return QPainter::RasterOp_NotSource;
-        case kRopNotSourceErase:
-            return QPainter::RasterOp_NotSourceAndNotDestination;
-        case kRopMergePaint:
-            return QPainter::RasterOp_NotSourceOrDestination;
-        case kRopDestInvert:
-            return QPainter::RasterOp_NotDestination;
-        default:
-            return QPainter::CompositionMode_SourceOver;
-    }
-}
 
 // The angle at which Qt's parametric arcs meet the ray from the box's centre through point,
 // counter-clockwise with y growing downwards, as the radials of arcs are given.
@@ -255,7 +91,7 @@ double ArcAngle(const QRectF& box, QPointF point) {
 class Playback {
   public:
     Playback(QPainter& painter, const Codecs::Metafile& metafile, const QRectF& dest)
-        : painter_(painter), metafile_(metafile), dest_(dest) {
+        : painter_(painter), metafile_(metafile) {
         destPath_.addRect(dest);
         const double frameWidth = metafile.frameRight - metafile.frameLeft;
         const double frameHeight = metafile.frameBottom - metafile.frameTop;
@@ -276,20 +112,21 @@ class Playback {
         }
     }
 
-    void Play() {
+    MetafilePlayback Play() {
         if (!valid_) {
-            return;
+            return counts_;
         }
         painter_.save();
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        ApplyClip();
         for (const Codecs::MetafileRecord& record : metafile_.records) {
             std::optional<Mf::Command> command = Mf::DecodeRecord(metafile_, record);
             if (command) {
+                ++counts_.recordsPlayed;
                 std::visit([this](auto& c) { (*this)(c); }, *command);
             }
         }
         painter_.restore();
+        return counts_;
     }
 
     // Mapping.
@@ -327,6 +164,7 @@ class Playback {
     void operator()(Mf::SaveDc&) {
         if (saved_.size() < kMaxSavedStates) {
             saved_.push_back(state_);
+            counts_.savedStates = std::max(counts_.savedStates, saved_.size());
         }
     }
     void operator()(Mf::RestoreDc& c) {
@@ -337,7 +175,6 @@ class Playback {
         }
         state_ = saved_[static_cast<std::size_t>(index)];
         saved_.resize(static_cast<std::size_t>(index));
-        ApplyClip();
     }
 
     // Objects.
@@ -370,22 +207,20 @@ class Playback {
     }
 
     // Attributes.
-    void operator()(Mf::SetTextColor& c) { state_.textColor = ColorOf(c.color); }
-    void operator()(Mf::SetBkColor& c) { state_.bkColor = ColorOf(c.color); }
+    void operator()(Mf::SetTextColor& c) { state_.textColor = Ui::ToQColor(c.color); }
+    void operator()(Mf::SetBkColor& c) { state_.bkColor = Ui::ToQColor(c.color); }
     void operator()(Mf::SetBkMode& c) { state_.bkTransparent = c.mode == Mf::kTransparent; }
     void operator()(Mf::SetPolyFillMode& c) {
         state_.fillRule = c.mode == Mf::kWinding ? Qt::WindingFill : Qt::OddEvenFill;
     }
-    void operator()(Mf::SetTextAlign& c) { state_.textAlign = c.align; }
-    // Mixing modes other than copying the pen have no counterpart in Qt's drawing of shapes;
-    // pictures drawn with them are drawn as if copied.
-    void operator()(Mf::SetRop2&) {}
+    void operator()(Mf::SetTextAlign& c) { state_.textAlign = c; }
 
     // Lines and shapes.
     void operator()(Mf::MoveTo& c) {
         state_.position = PointOf(c.point);
-        if (inPath_) {
+        if (inPath_ && PathHasRoomFor(1)) {
             path_.moveTo(state_.position);
+            CountPath();
         }
     }
     void operator()(Mf::LineTo& c) {
@@ -504,7 +339,10 @@ class Playback {
                 inPath_ = false;
                 break;
             case Mf::PathOp::CloseFigure:
-                path_.closeSubpath();
+                if (PathHasRoomFor(1)) {
+                    path_.closeSubpath();
+                    CountPath();
+                }
                 break;
             case Mf::PathOp::Abort:
                 inPath_ = false;
@@ -520,8 +358,8 @@ class Playback {
                 DrawPath(true, true);
                 break;
             case Mf::PathOp::SelectClip:
-                if (clipChanges_ < kMaxClipChanges && path_.elementCount() <= kMaxClipElements) {
-                    SetClip(ClipBase().intersected(Total().map(path_)));
+                if (static_cast<std::size_t>(path_.elementCount()) <= kMaxClipElements) {
+                    CombineClip(Total().map(path_), false);
                 }
                 path_ = QPainterPath();
                 break;
@@ -532,14 +370,11 @@ class Playback {
     void operator()(Mf::ClipRect& c) {
         QPainterPath rect;
         rect.addRect(BoxOf(c.rect));
-        const QPainterPath mapped = Total().map(rect);
-        if (clipChanges_ < kMaxClipChanges) {
-            SetClip(c.exclude ? ClipBase().subtracted(mapped) : ClipBase().intersected(mapped));
-        }
+        CombineClip(Total().map(rect), c.exclude);
     }
     void operator()(Mf::ResetClip&) {
         state_.clip.reset();
-        ApplyClip();
+        state_.clipId = 0;
     }
 
     // Text.
@@ -550,50 +385,53 @@ class Playback {
         Codecs::RgbaImage& pixels = c.image;
         QImage image =
             Ui::ImageFromPixels(pixels.width, pixels.height, std::move(pixels.pixels), true);
-        if (image.isNull() || c.rop == kRopDest) {
+        if (image.isNull() || c.rop == Mf::RasterOp::Destination) {
             return;
         }
-        const bool mirrorX = c.dest.right < 0;
-        const bool mirrorY = c.dest.bottom < 0;
+        const bool mirrorX = c.dest.width < 0;
+        const bool mirrorY = c.dest.height < 0;
         if (mirrorX || mirrorY) {
             image = image.mirrored(mirrorX, mirrorY);
         }
-        const QRectF target =
-            QRectF(c.dest.left, c.dest.top, c.dest.right, c.dest.bottom).normalized();
-        const QRectF source =
-            QRectF(c.source.left, c.source.top, c.source.right, c.source.bottom).normalized();
+        const QRectF target = RectOf(c.dest);
+        const QRectF source = RectOf(c.source);
+        PrepareClip();
         painter_.setTransform(Total());
         painter_.setCompositionMode(CompositionOf(c.rop));
+        ++counts_.paintOperations;
         painter_.drawImage(target, image, source);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     void operator()(Mf::PatBlt& c) {
         QBrush brush = state_.brush;
         switch (c.rop) {
-            case kRopPatternCopy:
-            case kRopPatternInvert:
-            case kRopDestInvert:
+            case Mf::RasterOp::PatternCopy:
+            case Mf::RasterOp::PatternInvert:
+            case Mf::RasterOp::DestInvert:
                 break;
-            case kRopBlackness:
+            case Mf::RasterOp::Blackness:
                 brush = QBrush(Qt::black);
                 break;
-            case kRopWhiteness:
+            case Mf::RasterOp::Whiteness:
                 brush = QBrush(Qt::white);
                 break;
             default:
                 return;  // the operations that use no pattern leave the picture as it is
         }
-        const QRectF target =
-            QRectF(c.dest.left, c.dest.top, c.dest.right, c.dest.bottom).normalized();
+        PrepareClip();
         painter_.setTransform(Total());
         painter_.setCompositionMode(CompositionOf(c.rop));
-        painter_.fillRect(target, brush);
+        ++counts_.paintOperations;
+        painter_.fillRect(RectOf(c.dest), brush);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     void operator()(Mf::SetPixel& c) {
         const QPointF at = Total().map(PointOf(c.point));
+        PrepareClip();
         painter_.resetTransform();
-        painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1), ColorOf(c.color));
+        ++counts_.paintOperations;
+        painter_.fillRect(QRectF(std::floor(at.x()), std::floor(at.y()), 1, 1),
+                          Ui::ToQColor(c.color));
     }
 
     void operator()(Mf::EndOfFile&) {}
@@ -655,24 +493,45 @@ class Playback {
 
     QPainterPath ClipBase() const { return state_.clip ? *state_.clip : destPath_; }
 
-    void SetClip(QPainterPath clip) {
-        ++clipChanges_;
-        if (clip.elementCount() > kMaxClipElements) {
+    // Cuts the shape out of the clip or narrows the clip to it, both in device coordinates,
+    // unless the caps on clip changes and their work have been reached; a result whose outline
+    // is longer than the cap is not kept.
+    void CombineClip(const QPainterPath& shape, bool exclude) {
+        const QPainterPath base = ClipBase();
+        const auto work = static_cast<std::size_t>(base.elementCount() + shape.elementCount());
+        if (counts_.clipChanges >= kMaxClipChanges || counts_.clipWork + work > kMaxClipWork) {
             return;
         }
+        ++counts_.clipChanges;
+        counts_.clipWork += work;
+        QPainterPath clip = exclude ? base.subtracted(shape) : base.intersected(shape);
+        if (static_cast<std::size_t>(clip.elementCount()) > kMaxClipElements) {
+            return;
+        }
+        counts_.clipElements =
+            std::max(counts_.clipElements, static_cast<std::size_t>(clip.elementCount()));
         state_.clip = std::move(clip);
-        ApplyClip();
+        state_.clipId = ++lastClipId_;
     }
 
-    void ApplyClip() {
+    // Hands the state's clip to the painter before something is painted, when it differs from
+    // the one the painter has. Turning an outline into the painter's clip costs about as much as
+    // filling it, so a file that keeps changing, saving and restoring its clip without painting
+    // costs nothing for it, and one that paints at most once a painting.
+    void PrepareClip() {
+        if (appliedClipId_ == state_.clipId) {
+            return;
+        }
+        ++counts_.clipApplications;
         painter_.resetTransform();
         painter_.setClipPath(ClipBase());
+        appliedClipId_ = state_.clipId;
     }
 
     void Store(const Mf::Slot& slot, GdiObject object) {
         std::size_t index = 0;
         if (slot) {
-            if (*slot >= kMaxObjects) {
+            if (*slot >= kMaxMetafileObjects) {
                 return;
             }
             index = *slot;
@@ -682,13 +541,14 @@ class Playback {
         } else if (!freeSlots_.empty()) {
             index = *freeSlots_.begin();
             freeSlots_.erase(freeSlots_.begin());
-        } else if (objects_.size() < kMaxObjects) {
+        } else if (objects_.size() < kMaxMetafileObjects) {
             index = objects_.size();
             objects_.emplace_back();
         } else {
             return;
         }
         objects_[index] = std::move(object);
+        counts_.objectSlots = std::max(counts_.objectSlots, objects_.size());
     }
 
     void SelectStock(std::uint32_t stock) {
@@ -744,45 +604,72 @@ class Playback {
         return family;
     }
 
-    QPen DevicePen() const {
+    QPen DevicePen() {
         QPen pen = state_.pen;
         const QTransform total = Total();
         const double scale = std::sqrt(std::abs(total.determinant()));
         if (pen.widthF() * scale > maxPenWidth_) {
             pen.setWidthF(maxPenWidth_ / scale);
         }
+        counts_.widestPen = std::max(counts_.widestPen, pen.widthF() * scale);
         return pen;
     }
 
     void Draw(QPainterPath path, bool fill, bool stroke) {
+        fill = fill && state_.brush.style() != Qt::NoBrush;
+        stroke = stroke && state_.pen.style() != Qt::NoPen;
+        if (!fill && !stroke) {
+            return;
+        }
         path.setFillRule(state_.fillRule);
+        PrepareClip();
         painter_.setTransform(Total());
-        if (fill && state_.brush.style() != Qt::NoBrush) {
+        if (fill) {
             const Qt::BrushStyle style = state_.brush.style();
             if (!state_.bkTransparent && style >= Qt::HorPattern && style <= Qt::DiagCrossPattern) {
+                ++counts_.paintOperations;
                 painter_.fillPath(path, state_.bkColor);
             }
+            ++counts_.paintOperations;
             painter_.fillPath(path, state_.brush);
         }
-        if (stroke && state_.pen.style() != Qt::NoPen) {
-            painter_.strokePath(path, DevicePen());
+        if (stroke) {
+            const QPen pen = DevicePen();
+            ++counts_.paintOperations;
+            painter_.strokePath(path, pen);
         }
     }
 
-    // Inside a path bracket shapes become part of the path instead of being drawn.
+    // Inside a path bracket shapes become part of the path instead of being drawn, as long as
+    // the path has room for them.
     void Open(const QPainterPath& path) {
         if (inPath_) {
-            path_.connectPath(path);
+            if (PathHasRoomFor(path.elementCount())) {
+                path_.connectPath(path);
+                CountPath();
+            }
             return;
         }
         Draw(path, false, true);
     }
     void Closed(const QPainterPath& path) {
         if (inPath_) {
-            path_.addPath(path);
+            if (PathHasRoomFor(path.elementCount())) {
+                path_.addPath(path);
+                CountPath();
+            }
             return;
         }
         Draw(path, true, true);
+    }
+
+    // Whether the path can take more elements, and the one that joining them may add.
+    bool PathHasRoomFor(qsizetype more) const {
+        return static_cast<std::size_t>(path_.elementCount() + more) < kMaxPathElements;
+    }
+    void CountPath() {
+        counts_.pathElements =
+            std::max(counts_.pathElements, static_cast<std::size_t>(path_.elementCount()));
     }
 
     void DrawPath(bool fill, bool stroke) {
@@ -801,7 +688,9 @@ class Playback {
     void DrawText(const Mf::Text& text) {
         const QTransform total = Total();
         if ((text.options & Mf::kTextOpaque) != 0) {
+            PrepareClip();
             painter_.setTransform(total);
+            ++counts_.paintOperations;
             painter_.fillRect(BoxOf(text.rect), state_.bkColor);
         }
         const QString string = TextOf(text);
@@ -827,34 +716,17 @@ class Playback {
         qfont.setItalic(font.italic);
         qfont.setUnderline(font.underline);
         qfont.setStrikeOut(font.strikeOut);
+        counts_.largestText = std::max(counts_.largestText, static_cast<double>(qfont.pixelSize()));
         const QFontMetricsF metrics(qfont);
         const double width = metrics.horizontalAdvance(string);
-        const bool updateCp = (state_.textAlign & kTextAlignUpdateCp) != 0;
+        const bool updateCp = state_.textAlign.updatePosition;
         const QPointF at = total.map(updateCp ? state_.position : PointOf(text.reference));
+        const QPointF origin =
+            TextOrigin(state_.textAlign, width, metrics.ascent(), metrics.descent());
+        const double x = origin.x();
+        const double y = origin.y();
 
-        double x = 0;
-        switch (state_.textAlign & kTextAlignHorizontal) {
-            case kTextAlignCenter:
-                x = -width / 2;
-                break;
-            case kTextAlignRight:
-                x = -width;
-                break;
-            default:
-                break;
-        }
-        double y = metrics.ascent();
-        switch (state_.textAlign & kTextAlignVertical) {
-            case kTextAlignBaseline:
-                y = 0;
-                break;
-            case kTextAlignBottom:
-                y = -metrics.descent();
-                break;
-            default:
-                break;
-        }
-
+        PrepareClip();
         painter_.save();
         if ((text.options & Mf::kTextClipped) != 0) {
             painter_.setTransform(total);
@@ -867,11 +739,13 @@ class Playback {
         placement.scale(unitX / unitY, 1);
         painter_.setTransform(placement);
         if (!state_.bkTransparent) {
+            ++counts_.paintOperations;
             painter_.fillRect(QRectF(x, y - metrics.ascent(), width, metrics.height()),
                               state_.bkColor);
         }
         painter_.setFont(qfont);
         painter_.setPen(state_.textColor);
+        ++counts_.paintOperations;
         painter_.drawText(QPointF(x, y), string);
         painter_.restore();
         if (updateCp) {
@@ -885,7 +759,6 @@ class Playback {
 
     QPainter& painter_;
     const Codecs::Metafile& metafile_;
-    QRectF dest_;
     QPainterPath destPath_;
     QTransform deviceToDest_;
     bool valid_ = false;
@@ -899,13 +772,17 @@ class Playback {
     std::map<QString, QString> families_;
     bool inPath_ = false;
     QPainterPath path_;
-    int clipChanges_ = 0;
+    std::uint64_t lastClipId_ = 0;
+    // The clip the painter has; none at first.
+    std::optional<std::uint64_t> appliedClipId_;
+    MetafilePlayback counts_;
 };
 
 }  // namespace
 
-void PlayMetafile(QPainter& painter, const Codecs::Metafile& metafile, const QRectF& dest) {
-    Playback(painter, metafile, dest).Play();
+MetafilePlayback PlayMetafile(QPainter& painter, const Codecs::Metafile& metafile,
+                              const QRectF& dest) {
+    return Playback(painter, metafile, dest).Play();
 }
 
 }  // namespace Pictures

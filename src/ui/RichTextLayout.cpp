@@ -130,8 +130,8 @@ char16_t SymbolBullet(unsigned byte) {
 QString RunText(const RichText::TextRun& run) {
     QString text = QString::fromStdU16String(run.text);
     const QString face = QString::fromStdU16String(run.format.fontName);
-    constexpr int kSymbolCharSet = 2;
-    if (run.format.charSet == kSymbolCharSet && !QFontDatabase::hasFamily(face)) {
+    if (run.format.charSet == static_cast<int>(TFontCharset::Symbol) &&
+        !QFontDatabase::hasFamily(face)) {
         const bool symbolFace = face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
         for (QChar& character : text) {
             const char16_t code = character.unicode();

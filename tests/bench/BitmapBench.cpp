@@ -14,6 +14,7 @@
 #include "RatioReporter.h"
 #include "content/ScratchDirectory.h"
 #include "pictures/codecs/BitmapFile.h"
+#include "pictures/codecs/PixelMemory.h"
 
 namespace {
 
@@ -70,12 +71,16 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 }
 
 // The baseline: the bytes of the file in a new buffer, as every load starts. Both benchmarks
-// allocate their memory afresh each time, as the program does for every picture it loads.
+// allocate their memory afresh each time, as the program does for every picture it loads, and in
+// the same way: the buffer is obtained and cleared as the reader's pixels are.
 void BM_ReadFile(benchmark::State& state) {
     for (auto _ : state) {
         std::FILE* file = std::fopen(FilePath().c_str(), "rb");
         std::fseek(file, 0, SEEK_END);
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::ftell(file)));
+        const auto size = static_cast<std::size_t>(std::ftell(file));
+        std::vector<std::uint8_t> bytes;
+        Codecs::ReservePixels(bytes, size);
+        bytes.resize(size);
         std::fseek(file, 0, SEEK_SET);
         benchmark::DoNotOptimize(std::fread(bytes.data(), 1, bytes.size(), file));
         std::fclose(file);

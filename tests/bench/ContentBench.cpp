@@ -1,9 +1,15 @@
 // Reading a key must cost time in proportion to the file, and the main window's start-up reads
 // must stay cheap next to merely opening and reading the menu file as often.
+//
+// The growth is measured between two large files, so that the fixed costs of a read (opening the
+// file, finding it through the path resolver) cannot hide a cost that grows faster than the file.
+// Both are named as content files name them, with "\" and in another letter case than on disk,
+// and found the way the program finds its content files.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,15 +21,17 @@
 
 namespace {
 
-constexpr std::size_t kSmallFileBytes = 4 * 1024;
-constexpr std::size_t kLargeFileBytes = 1024 * 1024;
-constexpr std::size_t kSmallFileSections = 39;
-constexpr std::size_t kLargeFileSections = 10'000;
+constexpr std::size_t kSmallFileBytes = 1024 * 1024;
+constexpr std::size_t kLargeFileBytes = 8 * 1024 * 1024;
+// Sections of about 105 bytes in both files.
+constexpr std::size_t kSmallFileSections = 10'000;
+constexpr std::size_t kLargeFileSections = 80'000;
 constexpr int kMenuEntries = 10;
 // Four keys for each menu entry, then two of the section Main.
 constexpr int kStartupReads = 4 * kMenuEntries + 2;
-// The size ratio of the two files is 256; a reader whose cost grows linearly stays below this.
-constexpr double kLargestTimeRatio = 300.0;
+// The size ratio of the two files is 8; a reader whose cost grows linearly stays near it, one
+// whose cost grows with the square of the file reaches 64.
+constexpr double kLargestTimeRatio = 12.0;
 
 std::string ItemSectionName(std::size_t index) {
     char name[32];
@@ -66,10 +74,17 @@ std::string MakeMenusFile() {
 struct BenchFiles {
     ScratchDirectory folder;
     std::string smallFile =
-        folder.Write("small.d", MakeItemFile(kSmallFileBytes, kSmallFileSections)).string();
+        ContentFile("Small.d", "SMALL.D", MakeItemFile(kSmallFileBytes, kSmallFileSections));
     std::string largeFile =
-        folder.Write("large.d", MakeItemFile(kLargeFileBytes, kLargeFileSections)).string();
+        ContentFile("Large.d", "LARGE.D", MakeItemFile(kLargeFileBytes, kLargeFileSections));
     std::string menusFile = folder.Write("data/menus.d", MakeMenusFile()).string();
+
+    // Writes the text as Data/Items/<stored> and returns the name a content file gives it.
+    std::string ContentFile(const std::string& stored, const std::string& named,
+                            const std::string& text) const {
+        folder.Write(std::filesystem::path("Data") / "Items" / stored, text);
+        return folder.Path().string() + "\\DATA\\ITEMS\\" + named;
+    }
 };
 
 BenchFiles& Files() {
@@ -79,20 +94,25 @@ BenchFiles& Files() {
 
 void ReadLastKey(benchmark::State& state, const std::string& fileName, std::size_t sectionCount) {
     const std::string section = ItemSectionName(sectionCount - 1);
+    // A name that no longer led to the file would read as missing at once and measure nothing.
+    if (DataFileUnit::ReadDataString(fileName, section, "Action") != "setup.exe") {
+        state.SkipWithError(("cannot read the last key of " + fileName).c_str());
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(DataFileUnit::ReadDataString(fileName, section, "Action"));
     }
 }
 
-void BM_LastKeyOf4KiB(benchmark::State& state) {
+void BM_LastKeyOf1MiB(benchmark::State& state) {
     ReadLastKey(state, Files().smallFile, kSmallFileSections);
 }
-BENCHMARK(BM_LastKeyOf4KiB);
+BENCHMARK(BM_LastKeyOf1MiB);
 
-void BM_LastKeyOf1MiB(benchmark::State& state) {
+void BM_LastKeyOf8MiB(benchmark::State& state) {
     ReadLastKey(state, Files().largeFile, kLargeFileSections);
 }
-BENCHMARK(BM_LastKeyOf1MiB);
+BENCHMARK(BM_LastKeyOf8MiB);
 
 // The main window's reads at start-up, each opening the menu file anew.
 void BM_StartupReads(benchmark::State& state) {
@@ -132,8 +152,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool linear =
-        reporter.PrintRatio("1 MiB / 4 KiB time ratio (size ratio 256)", "BM_LastKeyOf1MiB",
-                            "BM_LastKeyOf4KiB", kLargestTimeRatio);
+        reporter.PrintRatio("8 MiB / 1 MiB time ratio (size ratio 8)", "BM_LastKeyOf8MiB",
+                            "BM_LastKeyOf1MiB", kLargestTimeRatio);
     reporter.PrintRatio("start-up reads / raw opens and reads", "BM_StartupReads",
                         "BM_StartupRawReads");
     return linear ? 0 : 1;

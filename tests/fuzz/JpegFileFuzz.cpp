@@ -1,11 +1,11 @@
 // Runs the JPEG reader over arbitrary bytes, reading the header and decoding with and without a
 // palette, and checks that a decoded image has the header's size, within the limits, and holds
-// only opaque pixels.
+// only opaque pixels, and that the decoder did no more than the picture needs.
 //
-// A few hundred bytes can declare a picture of tens of millions of pixels, which the decoder then
-// fills for seconds without finding anything new; such pictures only have their header read.
+// Every picture the header accepts is decoded, whatever its size: the reader refuses pictures
+// larger than their file can hold, which keeps a few hundred bytes from declaring tens of millions
+// of pixels.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,12 +15,20 @@
 
 namespace {
 
-constexpr std::int64_t kMaxDecodedPixels = 1 << 20;
-
 void Check(bool condition) {
     if (!condition) {
         std::abort();
     }
+}
+
+// The pixels' bits combined with AND: a single comparison after the loop instead of one a pixel,
+// which the fuzzer would trace for every pixel of a large picture.
+bool AllOpaque(const Codecs::RgbaImage& image) {
+    std::uint32_t common = 0xFFFFFFFF;
+    for (const std::uint32_t pixel : image.pixels) {
+        common &= pixel;
+    }
+    return common >> 24 == 0xFF;
 }
 
 }  // namespace
@@ -31,9 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (header.Ok()) {
         const Codecs::JpegInfo& info = header.Value();
         Check(Codecs::FitsImageLimits(info.width, info.height));
-        if (std::int64_t{info.width} * info.height > kMaxDecodedPixels) {
-            return 0;
-        }
     }
     for (const bool quantize : {false, true}) {
         const Codecs::JpegDecoded decoded = Codecs::DecodeJpeg(bytes, {quantize});
@@ -43,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   ? image.width == header.Value().width && image.height == header.Value().height
                   : image.pixels.empty());
         Check(image.pixels.size() == static_cast<std::size_t>(image.width) * image.height);
-        Check(std::all_of(image.pixels.begin(), image.pixels.end(),
-                          [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; }));
+        Check(decoded.work.rows <= image.height);
+        Check(decoded.error.has_value() || decoded.work.rows == image.height);
+        Check(AllOpaque(image));
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "../unit/codecs/MetafileFixtures.h"
@@ -267,29 +269,55 @@ std::filesystem::path DataFolder() {
     return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "metafile";
 }
 
-// Each file of the collection plays without failing; the one whose picture is known shows it.
+struct PixelRow {
+    const char* file;
+    QPoint point;
+    QRgb color;
+};
+
+// What the real-world pictures show when played into 200 x 200 pixels, from their records
+// decoded by hand. drawing.emf: a red disc with a black outline filling the picture.
+// drawing.wmf: a red disc with a black outline 13 of its 1369 units wide, centred at (925, 925)
+// with a radius of 662 units, so that it lies towards the bottom right and the picture's edges
+// cut it: centred at (135, 135), 97 pixels across, its outline left of the centre at x = 38.
+const std::vector<PixelRow> kCorpusPixels = {
+    {"drawing.emf", {100, 100}, kRed},         {"drawing.emf", {2, 2}, kBackground},
+    {"drawing.wmf", {135, 135}, kRed},         {"drawing.wmf", {199, 135}, kRed},
+    {"drawing.wmf", {38, 135}, qRgb(0, 0, 0)}, {"drawing.wmf", {30, 135}, kBackground},
+    {"drawing.wmf", {45, 135}, kRed},          {"drawing.wmf", {135, 30}, kBackground},
+    {"drawing.wmf", {60, 60}, kBackground},
+};
+
+// Every file of the collection plays within the player's caps, and handing its clips to the
+// painter never costs more than the painting; the real pictures show what they hold.
 TEST(MetafilePlayer, CorpusFilesPlay) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".md") {
+    std::map<std::string, QImage> played;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".wmf" && entry.path().extension() != ".emf") {
             continue;
         }
         std::ifstream stream(entry.path(), std::ios::binary);
         const ByteVector bytes{std::istreambuf_iterator<char>(stream),
                                std::istreambuf_iterator<char>()};
         const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(bytes);
-        if (!read.Ok()) {
-            continue;
-        }
+        ASSERT_TRUE(read.Ok()) << name;
         QImage image(200, 200, QImage::Format_RGB32);
         image.fill(kBackground);
         QPainter painter(&image);
-        Pictures::PlayMetafile(painter, read.Value(), QRectF(0, 0, 200, 200));
+        const Pictures::MetafilePlayback counts =
+            Pictures::PlayMetafile(painter, read.Value(), QRectF(0, 0, 200, 200));
         painter.end();
-        if (entry.path().filename() == "drawing.emf") {
-            // A red disc with a black outline filling the picture.
-            EXPECT_EQ(image.pixel(100, 100), kRed);
-            EXPECT_EQ(image.pixel(2, 2), kBackground);
-        }
+        EXPECT_LE(counts.clipApplications, counts.paintOperations) << name;
+        EXPECT_LE(counts.clipElements, Pictures::kMaxClipElements) << name;
+        EXPECT_LE(counts.widestPen, Pictures::kMaxPenWidthFactor * 200) << name;
+        EXPECT_LE(counts.largestText, Pictures::kMaxTextFactor * 200) << name;
+        played.emplace(name, image);
+    }
+    for (const PixelRow& row : kCorpusPixels) {
+        ASSERT_TRUE(played.count(row.file)) << row.file;
+        EXPECT_EQ(played[row.file].pixel(row.point), row.color)
+            << row.file << " at " << row.point.x() << ", " << row.point.y();
     }
 }
 

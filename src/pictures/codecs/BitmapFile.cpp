@@ -16,7 +16,6 @@ namespace Codecs {
 namespace {
 
 constexpr std::uint64_t kFileHeaderSize = 14;
-constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 constexpr std::uint64_t kLargestColorTable = 256;
 constexpr unsigned kCoreColorEntryBytes = 3;
 constexpr unsigned kColorEntryBytes = 4;

@@ -2,10 +2,11 @@
 
 #include <bit>
 
+#include "pictures/codecs/RgbaImage.h"
+
 namespace Codecs {
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr unsigned kLevelBits = 8;
 
 // Repeats the bits of a value narrower than 8 bits until they fill 8, as 5-bit 10110 becomes
@@ -71,7 +72,8 @@ void DibBitFields::UnpackRow(Bytes row, unsigned bitCount, std::span<std::uint32
         for (std::size_t byte = 0; byte < bytesPerPixel; ++byte) {
             pixel |= std::uint32_t{stored[byte]} << (8 * byte);
         }
-        out[x] = kOpaque | red_.Level(pixel) << 16 | green_.Level(pixel) << 8 | blue_.Level(pixel);
+        out[x] =
+            kOpaqueBlack | red_.Level(pixel) << 16 | green_.Level(pixel) << 8 | blue_.Level(pixel);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "pictures/codecs/DibPixels.h"
 
+#include "pictures/codecs/RgbaImage.h"
+
 namespace Codecs {
 namespace {
-
-constexpr std::uint32_t kOpaque = 0xFF000000;
 
 std::uint32_t Rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue;
@@ -17,7 +17,7 @@ void UnpackIndexed(Bytes row, unsigned bitCount, std::span<const std::uint32_t> 
         const std::size_t bit = x * bitCount;
         const unsigned shift = 8 - bitCount - bit % 8;
         const unsigned index = (row[bit / 8] >> shift) & mask;
-        out[x] = index < colors.size() ? colors[index] : kOpaque;
+        out[x] = index < colors.size() ? colors[index] : kOpaqueBlack;
     }
 }
 
@@ -29,7 +29,7 @@ void UnpackDirect(Bytes row, unsigned bytesPerPixel, std::span<std::uint32_t> ou
     std::uint32_t* const end = target + out.size();
     if (bytesPerPixel == 3) {
         for (; target != end; ++target, pixel += 3) {
-            *target = kOpaque | Rgb(pixel[2], pixel[1], pixel[0]);
+            *target = kOpaqueBlack | Rgb(pixel[2], pixel[1], pixel[0]);
         }
         return;
     }
@@ -48,7 +48,7 @@ std::vector<std::uint32_t> ReadColorTable(Bytes table, unsigned entryBytes) {
     std::vector<std::uint32_t> colors;
     colors.reserve(table.size() / entryBytes);
     for (std::size_t i = 0; i + entryBytes <= table.size(); i += entryBytes) {
-        colors.push_back(kOpaque | Rgb(table[i + 2], table[i + 1], table[i]));
+        colors.push_back(kOpaqueBlack | Rgb(table[i + 2], table[i + 1], table[i]));
     }
     return colors;
 }

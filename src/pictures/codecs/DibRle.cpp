@@ -5,7 +5,6 @@
 namespace Codecs {
 namespace {
 
-constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 constexpr std::uint8_t kEscape = 0;
 constexpr std::uint8_t kEndOfLine = 0;
 constexpr std::uint8_t kEndOfBitmap = 1;

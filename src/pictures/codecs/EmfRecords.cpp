@@ -14,7 +14,6 @@ constexpr std::size_t kRecordHeaderSize = 8;
 constexpr std::size_t kBoundsSize = 16;
 constexpr std::size_t kFaceNameChars = 32;
 constexpr std::uint32_t kDibPaletteColors = 1;
-constexpr std::uint32_t kPenStyleNull = 5;
 constexpr std::uint32_t kBrushStyleNull = 1;
 constexpr std::uint32_t kPenTypeGeometric = 0x00010000;
 constexpr std::uint32_t kPenTypeMask = 0x000F0000;
@@ -36,7 +35,6 @@ enum Type : std::uint32_t {
     kSetMapMode = 17,
     kSetBkMode = 18,
     kSetPolyFillMode = 19,
-    kSetRop2 = 20,
     kSetTextAlign = 22,
     kSetTextColor = 24,
     kSetBkColor = 25,
@@ -179,7 +177,7 @@ std::optional<Command> DecodeFont(Bytes params) {
     CreateFont font;
     font.slot = fields.U32();
     font.height = fields.I32();
-    font.width = fields.I32();
+    fields.Skip(4);  // the average character width, which the face's own proportions give
     font.escapement = fields.I32();
     fields.Skip(4);  // orientation
     font.weight = fields.I32();
@@ -197,7 +195,7 @@ std::optional<Command> DecodePen(Bytes params) {
     RecordFields fields(params);
     CreatePen pen;
     pen.slot = fields.U32();
-    pen.style = fields.U32();
+    SetPenStyle(pen, fields.U32());
     pen.width = fields.I32();
     fields.Skip(4);  // the unused height of the width
     pen.color = fields.U32();
@@ -209,16 +207,17 @@ std::optional<Command> DecodeExtPen(Bytes params) {
     CreatePen pen;
     pen.slot = fields.U32();
     fields.Skip(16);  // a pattern bitmap, which pens are drawn without here
-    pen.style = fields.U32();
+    const std::uint32_t style = fields.U32();
     const std::uint32_t width = fields.U32();
     const std::uint32_t brushStyle = fields.U32();
     pen.color = fields.U32();
+    SetPenStyle(pen, style);
     // Cosmetic pens are one pixel wide, whatever the width says.
-    const bool geometric = (pen.style & kPenTypeMask) == kPenTypeGeometric;
+    const bool geometric = (style & kPenTypeMask) == kPenTypeGeometric;
     pen.width =
         geometric ? static_cast<std::int32_t>(std::min<std::uint32_t>(width, INT32_MAX)) : 0;
     if (brushStyle == kBrushStyleNull) {
-        pen.style = (pen.style & ~0xFu) | kPenStyleNull;
+        pen.style = PenStyle::Null;
     }
     return Checked(fields, pen);
 }
@@ -227,12 +226,9 @@ std::optional<Command> DecodeBrush(Bytes params) {
     RecordFields fields(params);
     CreateBrush brush;
     brush.slot = fields.U32();
-    const std::uint32_t style = fields.U32();
+    brush.style = BrushStyleOf(fields.U32());
     brush.color = fields.U32();
-    brush.hatch = fields.U32();
-    brush.style = style == 1   ? BrushStyle::Null
-                  : style == 2 ? BrushStyle::Hatched
-                               : BrushStyle::Solid;
+    brush.hatch = HatchStyleOf(fields.U32());
     return Checked(fields, std::move(brush));
 }
 
@@ -271,8 +267,12 @@ std::optional<Command> DecodePatternBrush(Bytes record) {
 std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
     RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
-    Rect dest = fields.Rect32();  // left, top, width, height
-    const std::uint32_t rop = fields.U32();
+    Box dest;
+    dest.x = fields.I32();
+    dest.y = fields.I32();
+    dest.width = fields.I32();
+    dest.height = fields.I32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const Point sourceOrigin = fields.PointXY32();
     fields.Skip(24 + 4);  // the source's transform and background colour
     const std::uint32_t usage = fields.U32();
@@ -280,7 +280,7 @@ std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
     const std::uint32_t infoSize = fields.U32();
     const std::uint32_t bitsOffset = fields.U32();
     const std::uint32_t bitsSize = fields.U32();
-    const Point sourceSize = stretch ? fields.PointXY32() : Point{dest.right, dest.bottom};
+    const Point sourceSize = stretch ? fields.PointXY32() : Point{dest.width, dest.height};
     if (fields.Failed()) {
         return std::nullopt;
     }
@@ -292,7 +292,7 @@ std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
     if (!dib) {
         return std::nullopt;
     }
-    const Rect source{sourceOrigin.x, sourceOrigin.y, sourceSize.x, sourceSize.y};
+    const Box source{sourceOrigin.x, sourceOrigin.y, sourceSize.x, sourceSize.y};
     return Bitmap{dest, source, rop, std::move(dib->image)};
 }
 
@@ -300,17 +300,17 @@ std::optional<Command> DecodeStretchDiBits(Bytes record) {
     RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
     const Point destOrigin = fields.PointXY32();
-    Rect source;
-    source.left = fields.I32();
-    source.top = fields.I32();
-    source.right = fields.I32();   // width
-    source.bottom = fields.I32();  // height
+    Box source;
+    source.x = fields.I32();
+    source.y = fields.I32();
+    source.width = fields.I32();
+    source.height = fields.I32();
     const std::uint32_t infoOffset = fields.U32();
     const std::uint32_t infoSize = fields.U32();
     const std::uint32_t bitsOffset = fields.U32();
     const std::uint32_t bitsSize = fields.U32();
     const std::uint32_t usage = fields.U32();
-    const std::uint32_t rop = fields.U32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const Point destSize = fields.PointXY32();
     if (fields.Failed()) {
         return std::nullopt;
@@ -322,10 +322,10 @@ std::optional<Command> DecodeStretchDiBits(Bytes record) {
     }
     // A bottom-up bitmap counts the source's rows from its last one.
     if (dib->bottomUp) {
-        source.top =
-            static_cast<std::int32_t>(std::int64_t{dib->image.height} - source.top - source.bottom);
+        source.y =
+            static_cast<std::int32_t>(std::int64_t{dib->image.height} - source.y - source.height);
     }
-    const Rect dest{destOrigin.x, destOrigin.y, destSize.x, destSize.y};
+    const Box dest{destOrigin.x, destOrigin.y, destSize.x, destSize.y};
     return Bitmap{dest, source, rop, std::move(dib->image)};
 }
 
@@ -394,6 +394,11 @@ std::optional<Command> DecodeClip(Bytes params, bool exclude) {
     return Checked(fields, ClipRect{exclude, fields.Rect32()});
 }
 
+std::optional<Command> DecodeTextAlign(Bytes params) {
+    RecordFields fields(params);
+    return Checked(fields, TextAlignOf(fields.U32()));
+}
+
 std::optional<Command> DecodeRestoreDc(Bytes params) {
     RecordFields fields(params);
     return Checked(fields, RestoreDc{fields.I32()});
@@ -454,9 +459,7 @@ std::optional<Command> DecodeEmfRecord(std::uint32_t type, Bytes record) {
         case kSetPolyFillMode:
             return DecodeU32Command<SetPolyFillMode>(params);
         case kSetTextAlign:
-            return DecodeU32Command<SetTextAlign>(params);
-        case kSetRop2:
-            return DecodeU32Command<SetRop2>(params);
+            return DecodeTextAlign(params);
         case kMoveToEx:
             return DecodePointCommand<MoveTo>(params);
         case kLineTo:

@@ -21,6 +21,18 @@ constexpr std::size_t kSourceBlockSize = 4096;
 constexpr std::int64_t kMaxScans = 1000;
 constexpr std::int64_t kMaxScanPixels = 16 * kMaxImagePixels;
 
+// A file must be large enough to hold the picture it declares. Huffman coding spends at least one
+// bit on every block of every component, its shortest code, so a whole file holds at least one
+// byte for each 8 blocks; photographs hold dozens of times that, and a single colour with tables
+// made for it still two bits a block. A file of a few hundred bytes that declares tens of millions
+// of pixels would otherwise have the decoder fill them all for seconds without finding anything
+// new. Pictures of up to 16,384 blocks (a grey megapixel, or 640 x 480 in full colour) decode
+// whatever their size, so that small pictures cut short still show what they hold. Arithmetic
+// coding, rare and not decoded by libjpeg before its version 7, can spend less than a bit on a
+// block, so a large arithmetic-coded picture of nearly a single colour is refused as well.
+constexpr std::int64_t kBlocksPerFileByte = 8;
+constexpr std::int64_t kFreeBlocks = 16384;
+
 // The decoder's own memory. The most a picture within the limits needs is when it is progressive
 // and quantized with a palette of its own: the coefficients of three full-resolution components
 // and the colour rows kept for the second pass, 9 bytes a pixel. More than that is a hostile file.
@@ -74,11 +86,21 @@ bool JpegDecompressor::ReadHeader() {
     if (!Run([this] { jpeg_read_header(&info_, TRUE); })) {
         return false;
     }
-    if (!FitsImageLimits(info_.image_width, info_.image_height)) {
+    if (!FitsImageLimits(info_.image_width, info_.image_height) || !HoldsItsBlocks()) {
         errors_.manager.msg_code = JERR_IMAGE_TOO_BIG;
         return false;
     }
     return true;
+}
+
+bool JpegDecompressor::HoldsItsBlocks() const {
+    std::int64_t blocks = 0;
+    for (int component = 0; component < info_.num_components; ++component) {
+        const jpeg_component_info& info = info_.comp_info[component];
+        blocks += std::int64_t{info.width_in_blocks} * info.height_in_blocks;
+    }
+    const auto fileBytes = static_cast<std::int64_t>(source_.bytes.size());
+    return blocks <= kFreeBlocks + kBlocksPerFileByte * fileBytes;
 }
 
 Failure JpegDecompressor::LastFailure() const {

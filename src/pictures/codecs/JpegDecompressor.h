@@ -14,8 +14,8 @@ namespace Codecs {
 // One libjpeg decompression of a file held in memory, set up so that no file can end the
 // program, print anything or run away with its time or memory: a fatal error returns to the
 // caller of Run, warnings and traces are dropped, data that ends early is completed as libjpeg's
-// own sources do it, and files beyond the shared image limits, with too many scans or needing too
-// much of the decoder's memory are refused.
+// own sources do it, and files beyond the shared image limits, too small for the picture they
+// declare, with too many scans or needing too much of the decoder's memory are refused.
 class JpegDecompressor {
   public:
     explicit JpegDecompressor(Bytes bytes);
@@ -23,8 +23,8 @@ class JpegDecompressor {
     JpegDecompressor(const JpegDecompressor&) = delete;
     JpegDecompressor& operator=(const JpegDecompressor&) = delete;
 
-    // Reads the markers up to the first scan and checks the picture's size against the limits.
-    // False when either fails.
+    // Reads the markers up to the first scan and checks the picture's size against the limits
+    // and against the size of the file. False when any of these fails.
     bool ReadHeader();
 
     // Runs step, which calls into the decoder, and says whether it ran to its end; false when a
@@ -58,6 +58,9 @@ class JpegDecompressor {
         Bytes bytes;
         std::size_t position;
     };
+
+    // Whether the file has at least the bytes the blocks of its picture need.
+    bool HoldsItsBlocks() const;
 
     static void ExitOnError(j_common_ptr common);
     static void DropMessage(j_common_ptr common, int level);

@@ -13,7 +13,6 @@ namespace Codecs {
 namespace {
 
 constexpr int kPaletteColours = 236;
-constexpr std::uint32_t kOpaqueBlack = 0xFF000000;
 
 // How the decoder's output rows become pixels.
 enum class Output {
@@ -126,13 +125,25 @@ void DecodeRows(jpeg_decompress_struct& info, Output output, std::uint32_t* pixe
     while (info.output_scanline < info.output_height) {
         std::uint32_t* target = pixels + info.output_scanline * width;
         jpeg_read_scanlines(&info, samples, 1);
+        const JSAMPLE* row = samples[0];
+        if (output == Output::Indexed) {
+            std::transform(row, row + width, target,
+                           [&palette](JSAMPLE index) { return palette[index]; });
+            continue;
+        }
+        // Four-colour output has four samples a pixel.
         for (std::size_t x = 0; x < width; ++x) {
-            target[x] = output == Output::Indexed
-                            ? palette[samples[0][x]]
-                            : SamplesPixel(samples[0] + x * components, components, inverted);
+            target[x] = CmykPixel(row + x * components, inverted);
         }
     }
     jpeg_finish_decompress(&info);
+}
+
+JpegWork CountWork(const jpeg_decompress_struct& info) {
+    return JpegWork{
+        .scans = info.input_scan_number,
+        .rows = static_cast<int>(std::min(info.output_scanline, info.output_height)),
+    };
 }
 
 }  // namespace
@@ -162,6 +173,7 @@ JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options) {
             jpeg_calc_output_dimensions(&info);
         })) {
         decoded.error = decompressor.LastFailure();
+        decoded.work = CountWork(info);
         return decoded;
     }
     RgbaImage& image = decoded.image;
@@ -170,6 +182,7 @@ JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options) {
     ReservePixels(image.pixels, static_cast<std::size_t>(image.width) * image.height);
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     const bool finished = decompressor.Run([&] { DecodeRows(info, output, image.pixels.data()); });
+    decoded.work = CountWork(info);
     if (!finished) {
         decoded.error = decompressor.LastFailure();
         const std::size_t rows = std::min<std::size_t>(info.output_scanline, info.output_height);

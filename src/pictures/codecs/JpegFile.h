@@ -26,16 +26,28 @@ struct JpegOptions {
     bool quantize = false;
 };
 
+// What a decoding did, as the decoder counted it: the work a file causes is told by these, not by
+// the time it took.
+struct JpegWork {
+    // Scans begun, counted as each one's header is read; the first is read with the file's header.
+    int scans = 0;
+    // Rows of pixels produced.
+    int rows = 0;
+};
+
 // A decoding that may have stopped early: the image has the picture's size as soon as its header
 // was read, and rows that were not decoded before a fatal error stay black.
 struct JpegDecoded {
     RgbaImage image;
     std::optional<Failure> error;
+    JpegWork work;
 };
 
 // Reads the markers up to the first scan. Fails with "JPEG error #%d" and the decoder's message
 // number for a header the decoder rejects: #52 for a file that does not begin with FF D8, and
-// #40 for a picture larger than the limits of ImageLimits, #41 for an empty file.
+// #40 for a picture larger than the limits of ImageLimits or than its file can hold (at least one
+// bit for each 8 x 8 block of each component, beyond a small picture's worth), #41 for an empty
+// file.
 Result<JpegInfo> ReadJpegHeader(Bytes bytes);
 
 // Decodes the picture at full size, as opaque pixels. Data that ends early, or is damaged in a way

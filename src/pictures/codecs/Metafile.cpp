@@ -86,19 +86,18 @@ std::optional<Metafile> ReadPlaceable(Bytes bytes) {
     reader.Skip(2);  // the handle field, zero in files
     Metafile metafile;
     metafile.kind = MetafileKind::Placeable;
-    metafile.bounds = ReadRect16(reader);
+    // The bounding box in logical units.
+    const MetafileRect box = ReadRect16(reader);
     const std::uint16_t unitsPerInch = reader.U16();
     reader.Skip(6);  // reserved, checksum
     const std::uint16_t type = reader.U16();
     const std::uint16_t headerWords = reader.U16();
-    reader.Skip(2 + 4);  // version, file size
-    metafile.objectCount = reader.U16();
-    reader.Skip(4 + 2);  // largest record, unused
+    // Version, file size, object count, largest record, unused: the records themselves tell.
+    reader.Skip(2 + 4 + 2 + 4 + 2);
     if (reader.Failed() || unitsPerInch == 0 || (type != 1 && type != 2) ||
         headerWords != kWindowsHeaderWords) {
         return std::nullopt;
     }
-    const MetafileRect& box = metafile.bounds;
     metafile.width = ToPixels(std::abs(static_cast<double>(box.right) - box.left), unitsPerInch);
     metafile.height = ToPixels(std::abs(static_cast<double>(box.bottom) - box.top), unitsPerInch);
     metafile.frameLeft = box.left;
@@ -137,12 +136,12 @@ std::optional<Metafile> ReadEnhanced(Bytes bytes) {
     const std::uint32_t headerSize = reader.U32();
     Metafile metafile;
     metafile.kind = MetafileKind::Enhanced;
-    metafile.bounds = ReadRect32(reader);
+    reader.Skip(16);  // the bounds of what is drawn; the picture is its frame
     const MetafileRect frame = ReadRect32(reader);
     const std::uint32_t signature = reader.U32();
-    reader.Skip(4 + 4 + 4);  // version, file size, record count
-    metafile.objectCount = reader.U16();
-    reader.Skip(2 + 4 + 4 + 4);  // reserved, description, palette
+    // Version, file size, record count, object count, reserved, description, palette: the
+    // records themselves tell.
+    reader.Skip(4 + 4 + 4 + 2 + 2 + 4 + 4 + 4);
     const std::int32_t deviceWidth = reader.I32();
     const std::int32_t deviceHeight = reader.I32();
     const std::int32_t deviceWidthMm = reader.I32();

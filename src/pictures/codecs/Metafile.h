@@ -35,8 +35,6 @@ struct Metafile {
     // The picture frame the file stores, in screen pixels at 96 per inch: the picture's size.
     int width = 0;
     int height = 0;
-    // Placeable: the bounding box in logical units. Enhanced: the bounds in device units.
-    MetafileRect bounds;
     // The rectangle of the playback's device space that the picture frame covers, and how many
     // device units make a millimetre, which the fixed mapping modes need. A placeable file's
     // device space is its logical space, so that its frame is its bounding box.
@@ -46,8 +44,6 @@ struct Metafile {
     double frameBottom = 0;
     double deviceUnitsPerMmX = 0;
     double deviceUnitsPerMmY = 0;
-    // The size of the object table the file asks for.
-    std::uint32_t objectCount = 0;
     // In file order, header records excluded, the end-of-file record included when there is one.
     std::vector<MetafileRecord> records;
     // The whole file, which the records point into.

@@ -24,6 +24,15 @@ struct Point {
 using Rect = MetafileRect;
 using Color = std::uint32_t;
 
+// Where a bitmap goes or which of its pixels are copied: the bitmap records give a corner and a
+// size, which may be negative to mirror the copy.
+struct Box {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 enum class MapMode {
     Text = 1,
     LoMetric = 2,
@@ -75,26 +84,54 @@ struct RestoreDc {
 // lowest free one.
 using Slot = std::optional<std::uint32_t>;
 
+// The line styles of the low four bits of a pen's style, with their Windows numbers; numbers the
+// formats do not define are read as Solid.
+enum class PenStyle {
+    Solid = 0,
+    Dash = 1,
+    Dot = 2,
+    DashDot = 3,
+    DashDotDot = 4,
+    Null = 5,
+    InsideFrame = 6,
+    UserStyle = 7,
+    Alternate = 8
+};
+// The end caps and joins of geometric pens; Round stands for any value the formats do not define.
+enum class PenEndCap { Round, Square, Flat };
+enum class PenJoin { Round, Bevel, Miter };
 struct CreatePen {
     Slot slot;
-    // The style with its end-cap and join bits.
-    std::uint32_t style = 0;
+    PenStyle style = PenStyle::Solid;
+    PenEndCap endCap = PenEndCap::Round;
+    PenJoin join = PenJoin::Round;
+    // A geometric pen is drawn in its style whatever its width; only enhanced metafiles, whose
+    // pen styles have room for the type bits, hold geometric pens.
+    bool geometric = false;
     std::int32_t width = 0;
     Color color = 0;
 };
 enum class BrushStyle { Solid = 0, Null = 1, Hatched = 2, Pattern = 3 };
+// Hatch numbers past the last one draw the last one.
+enum class HatchStyle {
+    Horizontal = 0,
+    Vertical = 1,
+    ForwardDiagonal = 2,
+    BackwardDiagonal = 3,
+    Cross = 4,
+    DiagonalCross = 5
+};
 struct CreateBrush {
     Slot slot;
     BrushStyle style = BrushStyle::Solid;
     Color color = 0;
-    std::uint32_t hatch = 0;
+    HatchStyle hatch = HatchStyle::Horizontal;
     // Only for Pattern; a pattern whose bitmap could not be read is an empty image.
     RgbaImage pattern;
 };
 struct CreateFont {
     Slot slot;
     std::int32_t height = 0;
-    std::int32_t width = 0;
     // Tenths of a degree, counter-clockwise.
     std::int32_t escapement = 0;
     std::int32_t weight = 0;
@@ -132,11 +169,14 @@ inline constexpr std::uint32_t kWinding = 2;
 struct SetPolyFillMode {
     std::uint32_t mode = 0;
 };
+// Which point of the text's box lies at its reference point, and whether the text starts at the
+// current position and moves it to the text's end instead.
+enum class TextHorizontal { Left, Right, Center };
+enum class TextVertical { Top, Bottom, Baseline };
 struct SetTextAlign {
-    std::uint32_t align = 0;
-};
-struct SetRop2 {
-    std::uint32_t mode = 0;
+    TextHorizontal horizontal = TextHorizontal::Left;
+    TextVertical vertical = TextVertical::Top;
+    bool updatePosition = false;
 };
 struct MoveTo {
     Point point;
@@ -185,17 +225,37 @@ struct ClipRect {
 // Back to no clipping but the picture's own.
 struct ResetClip {};
 
-// A bitmap copied into a rectangle. The source rectangle is in the image's pixels counted from
-// its top row. Records that copy no bitmap leave image empty and are pattern fills.
+// The ternary raster operations the player tells apart, with their Windows numbers. Files may
+// hold any of the 256 operations, so a value may also be none of these.
+enum class RasterOp : std::uint32_t {
+    Blackness = 0x00000042,
+    NotSourceErase = 0x001100A6,
+    NotSourceCopy = 0x00330008,
+    SourceErase = 0x00440328,
+    DestInvert = 0x00550009,
+    PatternInvert = 0x005A0049,
+    SourceInvert = 0x00660046,
+    SourceAnd = 0x008800C6,
+    // Leaves the destination as it is.
+    Destination = 0x00AA0029,
+    MergePaint = 0x00BB0226,
+    SourceCopy = 0x00CC0020,
+    SourcePaint = 0x00EE0086,
+    PatternCopy = 0x00F00021,
+    Whiteness = 0x00FF0062
+};
+
+// A bitmap copied into a box. The source box is in the image's pixels counted from its top row.
 struct Bitmap {
-    Rect dest;  // left, top, width, height
-    Rect source;
-    std::uint32_t rop = 0;
+    Box dest;
+    Box source;
+    RasterOp rop = RasterOp::SourceCopy;
     RgbaImage image;
 };
+// A box filled by a raster operation alone: a copying record that carries no bitmap.
 struct PatBlt {
-    Rect dest;  // left, top, width, height
-    std::uint32_t rop = 0;
+    Box dest;
+    RasterOp rop = RasterOp::PatternCopy;
 };
 struct SetPixel {
     Point point;
@@ -219,12 +279,14 @@ using Command =
     std::variant<SetWindowOrg, SetWindowExt, SetViewportOrg, SetViewportExt, OffsetWindowOrg,
                  OffsetViewportOrg, ScaleWindowExt, ScaleViewportExt, SetMapMode, SaveDc, RestoreDc,
                  CreatePen, CreateBrush, CreateFont, CreateOther, SelectObject, DeleteObject,
-                 SetTextColor, SetBkColor, SetBkMode, SetPolyFillMode, SetTextAlign, SetRop2,
-                 MoveTo, LineTo, Poly, PolyPoly, Shape, Text, ClipRect, ResetClip, Bitmap, PatBlt,
-                 SetPixel, PathCommand, WorldTransform, EndOfFile>;
+                 SetTextColor, SetBkColor, SetBkMode, SetPolyFillMode, SetTextAlign, MoveTo, LineTo,
+                 Poly, PolyPoly, Shape, Text, ClipRect, ResetClip, Bitmap, PatBlt, SetPixel,
+                 PathCommand, WorldTransform, EndOfFile>;
 
 // The record's command; nothing for a record of a type the drawing does not use or whose
-// parameters do not fit it.
+// parameters do not fit it. Mixing modes other than copying the pen (SetROP2) are among the
+// unused: they have no counterpart in Qt's drawing of shapes, so pictures drawn with them are
+// drawn as if copied.
 std::optional<Command> DecodeRecord(const Metafile& metafile, const MetafileRecord& record);
 
 }  // namespace Codecs::Mf

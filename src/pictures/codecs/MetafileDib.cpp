@@ -10,7 +10,6 @@
 namespace Codecs {
 namespace {
 
-constexpr std::uint32_t kOpaque = 0xFF000000;
 constexpr unsigned kLargestIndexedDepth = 8;
 
 bool IsDecodedBitCount(unsigned bitCount) {
@@ -32,8 +31,8 @@ void Unpack555(Bytes row, std::span<std::uint32_t> out) {
     for (std::size_t x = 0; x < out.size(); ++x) {
         const unsigned value = row[2 * x] | unsigned{row[2 * x + 1]} << 8;
         const auto expand = [](unsigned five) { return (five << 3) | (five >> 2); };
-        out[x] = kOpaque | expand((value >> 10) & 0x1F) << 16 | expand((value >> 5) & 0x1F) << 8 |
-                 expand(value & 0x1F);
+        out[x] = kOpaqueBlack | expand((value >> 10) & 0x1F) << 16 |
+                 expand((value >> 5) & 0x1F) << 8 | expand(value & 0x1F);
     }
 }
 
@@ -54,7 +53,7 @@ std::optional<MetafileDib> Decode(const DibHeader& header, std::span<const std::
     dib.image.width = header.width;
     dib.image.height = static_cast<int>(height);
     const auto width = static_cast<std::size_t>(header.width);
-    dib.image.pixels.assign(width * static_cast<std::size_t>(height), kOpaque);
+    dib.image.pixels.assign(width * static_cast<std::size_t>(height), kOpaqueBlack);
     for (std::int64_t stored = 0; stored < height; ++stored) {
         const Bytes row = bits.subspan(static_cast<std::size_t>(stored) * rowBytes, rowBytes);
         const std::int64_t y = dib.bottomUp ? height - 1 - stored : stored;
@@ -66,7 +65,7 @@ std::optional<MetafileDib> Decode(const DibHeader& header, std::span<const std::
             UnpackDibRow(row, header.bitCount, colors, out);
         }
         for (std::uint32_t& pixel : out) {
-            pixel |= kOpaque;
+            pixel |= kOpaqueBlack;
         }
     }
     return dib;

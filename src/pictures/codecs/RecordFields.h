@@ -66,6 +66,15 @@ std::optional<Command> Checked(const RecordFields& fields, T command) {
     return Command(std::move(command));
 }
 
+// The meanings of the raw numbers both forms store alike.
+// A pen's style word: the line style in the low four bits, the end cap and the join above it, and
+// in bit 16 whether the pen is geometric.
+void SetPenStyle(CreatePen& pen, std::uint32_t style);
+// A brush's style and hatch numbers; a style the player cannot draw is read as Solid.
+BrushStyle BrushStyleOf(std::uint32_t style);
+HatchStyle HatchStyleOf(std::uint32_t hatch);
+SetTextAlign TextAlignOf(std::uint32_t align);
+
 // A command whose one field the given member of RecordFields reads; the
 // record kinds of both metafile forms differ only in that field's layout.
 template <typename T, auto Read>

@@ -17,7 +17,6 @@ enum Function : std::uint32_t {
     kSetBkColor = 0x0201,
     kSetBkMode = 0x0102,
     kSetMapMode = 0x0103,
-    kSetRop2 = 0x0104,
     kSetPolyFillMode = 0x0106,
     kSetTextColor = 0x0209,
     kSetWindowOrg = 0x020B,
@@ -162,7 +161,7 @@ std::optional<Command> DecodeFont(Bytes params) {
     RecordFields fields(params);
     CreateFont font;
     font.height = fields.I16();
-    font.width = fields.I16();
+    fields.Skip(2);  // the average character width, which the face's own proportions give
     font.escapement = fields.I16();
     fields.Skip(2);  // orientation, which follows the escapement on the platform's own display
     font.weight = fields.I16();
@@ -184,12 +183,9 @@ std::optional<Command> DecodeFont(Bytes params) {
 std::optional<Command> DecodeBrush(Bytes params) {
     RecordFields fields(params);
     CreateBrush brush;
-    const std::uint16_t style = fields.U16();
+    brush.style = BrushStyleOf(fields.U16());
     brush.color = fields.U32();
-    brush.hatch = fields.U16();
-    brush.style = style == 1   ? BrushStyle::Null
-                  : style == 2 ? BrushStyle::Hatched
-                               : BrushStyle::Solid;
+    brush.hatch = HatchStyleOf(fields.U16());
     return Checked(fields, std::move(brush));
 }
 
@@ -212,26 +208,26 @@ std::optional<Command> DecodePatternBrush(Bytes params) {
 std::optional<Command> DecodePen(Bytes params) {
     RecordFields fields(params);
     CreatePen pen;
-    pen.style = fields.U16();
+    SetPenStyle(pen, fields.U16());
     pen.width = fields.I16();
     fields.Skip(2);  // the unused height of the width
     pen.color = fields.U32();
     return Checked(fields, pen);
 }
 
-// The source rectangle of a bitmap as counted from the image's top row. Device-independent
-// copies count bottom-up bitmaps from their last row.
-Rect SourceFromTop(const MetafileDib& dib, Rect source, bool countsFromBottom) {
+// The source box of a bitmap as counted from the image's top row. Device-independent copies
+// count bottom-up bitmaps from their last row.
+Box SourceFromTop(const MetafileDib& dib, Box source, bool countsFromBottom) {
     if (countsFromBottom && dib.bottomUp) {
-        source.top =
-            static_cast<std::int32_t>(std::int64_t{dib.image.height} - source.top - source.bottom);
+        source.y =
+            static_cast<std::int32_t>(std::int64_t{dib.image.height} - source.y - source.height);
     }
     return source;
 }
 
-std::optional<Command> BitmapOrPattern(RecordFields& fields, Rect dest, Rect source,
-                                       std::uint32_t rop, Bytes dibBytes, bool hasBitmap,
-                                       bool countsFromBottom, bool paletteIndexes) {
+std::optional<Command> BitmapOrPattern(RecordFields& fields, Box dest, Box source, RasterOp rop,
+                                       Bytes dibBytes, bool hasBitmap, bool countsFromBottom,
+                                       bool paletteIndexes) {
     if (fields.Failed()) {
         return std::nullopt;
     }
@@ -246,8 +242,8 @@ std::optional<Command> BitmapOrPattern(RecordFields& fields, Rect dest, Rect sou
     return bitmap;
 }
 
-// Rectangles of bitmap records are left, top, width, height, here read as y, x pairs.
-Rect Box(Point origin, Point size) {
+// Bitmap records store a corner and a size, each as a y, x pair read into a point.
+Box BoxAt(Point origin, Point size) {
     return {origin.x, origin.y, size.x, size.y};
 }
 
@@ -261,14 +257,14 @@ std::optional<Command> DecodeDibBitBlt(std::uint32_t function, Bytes record) {
     const Bytes params = Parameters(record, kRecordHeaderSize);
     const bool hasBitmap = CarriesBitmap(function, record);
     RecordFields fields(params);
-    const std::uint32_t rop = fields.U32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const Point sourceOrigin = fields.PointYX16();
     if (!hasBitmap) {
         fields.Skip(2);
     }
     const Point size = fields.PointYX16();
     const Point destOrigin = fields.PointYX16();
-    return BitmapOrPattern(fields, Box(destOrigin, size), Box(sourceOrigin, size), rop,
+    return BitmapOrPattern(fields, BoxAt(destOrigin, size), BoxAt(sourceOrigin, size), rop,
                            params.subspan(std::min(params.size(), fields.Position())), hasBitmap,
                            false, false);
 }
@@ -277,7 +273,7 @@ std::optional<Command> DecodeDibStretchBlt(std::uint32_t function, Bytes record)
     const Bytes params = Parameters(record, kRecordHeaderSize);
     const bool hasBitmap = CarriesBitmap(function, record);
     RecordFields fields(params);
-    const std::uint32_t rop = fields.U32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const Point sourceSize = fields.PointYX16();
     const Point sourceOrigin = fields.PointYX16();
     if (!hasBitmap) {
@@ -285,22 +281,22 @@ std::optional<Command> DecodeDibStretchBlt(std::uint32_t function, Bytes record)
     }
     const Point destSize = fields.PointYX16();
     const Point destOrigin = fields.PointYX16();
-    return BitmapOrPattern(fields, Box(destOrigin, destSize), Box(sourceOrigin, sourceSize), rop,
-                           params.subspan(std::min(params.size(), fields.Position())), hasBitmap,
-                           false, false);
+    return BitmapOrPattern(fields, BoxAt(destOrigin, destSize), BoxAt(sourceOrigin, sourceSize),
+                           rop, params.subspan(std::min(params.size(), fields.Position())),
+                           hasBitmap, false, false);
 }
 
 std::optional<Command> DecodeStretchDib(Bytes params) {
     RecordFields fields(params);
-    const std::uint32_t rop = fields.U32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const std::uint16_t usage = fields.U16();
     const Point sourceSize = fields.PointYX16();
     const Point sourceOrigin = fields.PointYX16();
     const Point destSize = fields.PointYX16();
     const Point destOrigin = fields.PointYX16();
-    return BitmapOrPattern(fields, Box(destOrigin, destSize), Box(sourceOrigin, sourceSize), rop,
-                           params.subspan(std::min(params.size(), fields.Position())), true, true,
-                           usage == kDibPaletteColors);
+    return BitmapOrPattern(fields, BoxAt(destOrigin, destSize), BoxAt(sourceOrigin, sourceSize),
+                           rop, params.subspan(std::min(params.size(), fields.Position())), true,
+                           true, usage == kDibPaletteColors);
 }
 
 // The old device-dependent copies: only their pattern fills are played.
@@ -314,10 +310,10 @@ std::optional<Command> DecodeDeviceBlt(std::uint32_t function, Bytes record) {
 
 std::optional<Command> DecodePatBlt(Bytes params) {
     RecordFields fields(params);
-    const std::uint32_t rop = fields.U32();
+    const auto rop = static_cast<RasterOp>(fields.U32());
     const Point size = fields.PointYX16();
     const Point origin = fields.PointYX16();
-    return Checked(fields, PatBlt{Box(origin, size), rop});
+    return Checked(fields, PatBlt{BoxAt(origin, size), rop});
 }
 
 std::optional<Command> DecodeSetPixel(Bytes params) {
@@ -356,6 +352,11 @@ std::optional<Command> DecodeMapMode(Bytes params) {
         return std::nullopt;
     }
     return Checked(fields, SetMapMode{static_cast<MapMode>(mode)});
+}
+
+std::optional<Command> DecodeTextAlign(Bytes params) {
+    RecordFields fields(params);
+    return Checked(fields, TextAlignOf(fields.U16()));
 }
 
 std::optional<Command> DecodeClip(Bytes params, bool exclude) {
@@ -419,9 +420,7 @@ std::optional<Command> DecodeWmfRecord(std::uint32_t function, Bytes record) {
         case kSetPolyFillMode:
             return DecodeU16Command<SetPolyFillMode>(params);
         case kSetTextAlign:
-            return DecodeU16Command<SetTextAlign>(params);
-        case kSetRop2:
-            return DecodeU16Command<SetRop2>(params);
+            return DecodeTextAlign(params);
         case kMoveTo:
             return DecodePointCommand<MoveTo>(params);
         case kLineTo:

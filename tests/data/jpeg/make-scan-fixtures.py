@@ -1,8 +1,16 @@
 #!/usr/bin/env python3
-"""Writes scans-1000.jpg and scans-1001.jpg: 8 x 8 grey progressive pictures that repeat an empty
-DC scan 1000 and 1001 times, either side of the most scans a file may have."""
+"""Writes the JPEG files this project made for its tests:
+
+- scans-1000.jpg and scans-1001.jpg: 8 x 8 grey progressive pictures that repeat an empty DC scan
+  1000 and 1001 times, either side of the most scans a file may have;
+- one-bit-a-block.jpg: a 1536 x 1536 grey picture of a single level, progressive with all of its
+  DC in one scan and all of its AC in another, through tables made for it (cjpeg -optimize), so
+  that each 8 x 8 block takes one bit, the least Huffman coding allows: as many pixels for its
+  bytes as a whole file can have. Needs cjpeg from libjpeg-turbo-progs."""
 import pathlib
 import struct
+import subprocess
+import tempfile
 
 
 def segment(marker, payload):
@@ -19,6 +27,17 @@ def many_scans(width, height, scans):
     return data + b"\xFF\xD9"
 
 
+def one_bit_a_block(side):
+    with tempfile.TemporaryDirectory() as folder:
+        grey = pathlib.Path(folder) / "flat.pgm"
+        grey.write_bytes(b"P5 %d %d 255\n" % (side, side) + bytes([128]) * (side * side))
+        script = pathlib.Path(folder) / "scans.txt"
+        script.write_text("0: 0 0 0 0;\n0: 1 63 0 0;\n")
+        return subprocess.run(["cjpeg", "-optimize", "-scans", str(script), str(grey)],
+                              check=True, capture_output=True).stdout
+
+
 here = pathlib.Path(__file__).parent
 for count in (1000, 1001):
     (here / f"scans-{count}.jpg").write_bytes(many_scans(8, 8, count))
+(here / "one-bit-a-block.jpg").write_bytes(one_bit_a_block(1536))

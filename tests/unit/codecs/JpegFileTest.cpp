@@ -12,7 +12,8 @@
 
 #include "pictures/codecs/JpegFile.h"
 
-// Real-world files from other projects' test suites and two made here (tests/data/jpeg/SOURCES.md).
+// Real-world files from other projects' test suites and a few made here
+// (tests/data/jpeg/SOURCES.md).
 namespace {
 
 namespace fs = std::filesystem;
@@ -69,6 +70,48 @@ double MeanDifference(const RgbaImage& a, const RgbaImage& b) {
     return sum / (3.0 * static_cast<double>(a.pixels.size()));
 }
 
+// Built byte by byte: GCC 12 at -O3 gives a false -Warray-bounds for a short list of bytes with
+// more inserted after it.
+std::vector<std::uint8_t> Segment(std::uint8_t marker, const std::vector<std::uint8_t>& payload) {
+    const std::size_t length = payload.size() + 2;
+    std::vector<std::uint8_t> segment;
+    segment.reserve(length + 2);
+    segment.push_back(0xFF);
+    segment.push_back(marker);
+    segment.push_back(static_cast<std::uint8_t>(length >> 8));
+    segment.push_back(static_cast<std::uint8_t>(length));
+    for (const std::uint8_t byte : payload) {
+        segment.push_back(byte);
+    }
+    return segment;
+}
+
+// A grey progressive picture that repeats an empty DC scan, as make-scan-fixtures.py writes it,
+// with a comment of commentBytes bytes so that the file has the bytes its blocks need.
+std::vector<std::uint8_t> ManyScans(int width, int height, int scans, std::size_t commentBytes) {
+    std::vector<std::uint8_t> file = {0xFF, 0xD8};
+    const auto append = [&file](const std::vector<std::uint8_t>& bytes) {
+        file.insert(file.end(), bytes.begin(), bytes.end());
+    };
+    append(Segment(0xFE, std::vector<std::uint8_t>(commentBytes, 'x')));
+    std::vector<std::uint8_t> quantization(65, 1);
+    quantization[0] = 0;
+    append(Segment(0xDB, quantization));
+    append(Segment(0xC2, {8, static_cast<std::uint8_t>(height >> 8),
+                          static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(width >> 8),
+                          static_cast<std::uint8_t>(width), 1, 1, 0x11, 0}));
+    std::vector<std::uint8_t> huffman(18, 0);
+    huffman[1] = 1;
+    append(Segment(0xC4, huffman));
+    for (int scan = 0; scan < scans; ++scan) {
+        append(Segment(0xDA, {1, 1, 0, 0, 0, 0}));
+        file.push_back(0);
+    }
+    file.push_back(0xFF);
+    file.push_back(0xD9);
+    return file;
+}
+
 struct FileRow {
     const char* file;
     JpegInfo header;
@@ -120,6 +163,9 @@ const std::vector<FileRow> kFiles = {
     {"jpg-size-8x8.jpg", {8, 8, false, false, 3}, 0, 0},
     {"jpg-size-9x9.jpg", {9, 9, false, false, 3}, 0, 0},
     {"jpg-srgb-icc.jpg", {1, 1, true, false, 1}, 0, 0},
+    // 399 bytes, found by fuzzing, that declare 9760 x 5376 CMYK: far more blocks than the file
+    // has bits.
+    {"large-cmyk-in-399-bytes.jpg", {}, 40, 40},
     // Junk before a marker.
     {"junk_jpeg_header.jpg", {1024, 768, false, false, 3}, 0, 0},
     // 65535 x 65535: beyond even the decoder's limit.
@@ -139,6 +185,9 @@ const std::vector<FileRow> kFiles = {
     {"non-interleaved-mcu.jpg", {64, 16, false, true, 3}, 0, 0},
     // Height 0.
     {"null_height.jpg", {}, 31, 31},
+    // One bit for each block, the least Huffman coding allows: as many pixels for its bytes as a
+    // whole file can have.
+    {"one-bit-a-block.jpg", {1536, 1536, true, true, 1}, 0, 0},
     // Larger than the limits.
     {"oss-fuzz-36829.jpeg", {}, 40, 40},
     // Its last scans are missing.
@@ -327,6 +376,33 @@ TEST(JpegFile, FatalErrorAfterThePictureKeepsThePicture) {
     ASSERT_TRUE(decoded.error.has_value());
     EXPECT_EQ(decoded.error->message, Message(34));
     EXPECT_EQ(RgbHash(decoded.image), kDjpegPixels.front().rgbHash);
+}
+
+struct WorkRow {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    // The most scans the decoder may begin and rows it may produce before it stops with #40.
+    int scans;
+    int rows;
+};
+
+TEST(JpegFile, WorkStaysWithinWhatTheFileHolds) {
+    const std::vector<WorkRow> rows = {
+        // Refused with its header, before any scan is read.
+        {"large-cmyk-in-399-bytes.jpg", ReadBytes("large-cmyk-in-399-bytes.jpg"), 1, 0},
+        // Stopped at the first scan too many.
+        {"scans-1001.jpg", ReadBytes("scans-1001.jpg"), 1001, 0},
+        // A file that has the bytes its 262,144 blocks need, with 80 empty scans: each walks 16
+        // megapixels, and the scans together may walk 16 pictures of the largest size, 64 of these.
+        {"80 scans of 4096 x 4096", ManyScans(4096, 4096, 80, 32 * 1024), 65, 0},
+    };
+    for (const WorkRow& row : rows) {
+        const JpegDecoded decoded = DecodeJpeg(row.bytes, {false});
+        ASSERT_TRUE(decoded.error.has_value()) << row.what;
+        EXPECT_EQ(decoded.error->message, Message(40)) << row.what;
+        EXPECT_LE(decoded.work.scans, row.scans) << row.what;
+        EXPECT_LE(decoded.work.rows, row.rows) << row.what;
+    }
 }
 
 struct FourColourRow {

@@ -12,6 +12,11 @@ void Put(ByteVector& out, std::uint64_t value, int bytes) {
     }
 }
 
+// Appends in place, so that files of a million records take as long to write as their bytes.
+void Append(ByteVector& out, const ByteVector& part) {
+    out.insert(out.end(), part.begin(), part.end());
+}
+
 }  // namespace
 
 ByteVector Words(std::initializer_list<int> values) {
@@ -49,13 +54,15 @@ ByteVector PlaceableWmf(std::initializer_list<int> box, int unitsPerInch,
     out = Join({out, header, Words({checksum})});
     // Type 1 (in memory), 9-word header, version 3.0; sizes nothing here checks.
     out = Join({out, Words({1, 9, 0x0300}), Dwords({0}), Words({16}), Dwords({0}), Words({0})});
-    std::vector<WmfRecord> all = records;
-    all.push_back({0x0000, {}});
-    for (const WmfRecord& record : all) {
+    const WmfRecord endOfFile = {0x0000, {}};
+    for (std::size_t i = 0; i <= records.size(); ++i) {
+        const WmfRecord& record = i < records.size() ? records[i] : endOfFile;
         const std::int64_t words =
             record.size >= 0 ? record.size
                              : static_cast<std::int64_t>(3 + (record.parameters.size() + 1) / 2);
-        out = Join({out, Dwords({words}), Words({record.function}), record.parameters});
+        Put(out, static_cast<std::uint64_t>(words), 4);
+        Put(out, record.function, 2);
+        Append(out, record.parameters);
         if (record.parameters.size() % 2 != 0) {
             out.push_back(0);
         }
@@ -64,19 +71,22 @@ ByteVector PlaceableWmf(std::initializer_list<int> box, int unitsPerInch,
 }
 
 ByteVector Emf(std::initializer_list<std::int64_t> frame, const std::vector<EmfRecord>& records) {
-    std::vector<EmfRecord> all = records;
-    all.push_back({14, Dwords({0, 16, 20})});
+    const EmfRecord endOfFile = {14, Dwords({0, 16, 20})};
+    const std::size_t count = records.size() + 1;
     ByteVector body;
-    for (const EmfRecord& record : all) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const EmfRecord& record = i < records.size() ? records[i] : endOfFile;
         const std::int64_t size = record.size >= 0
                                       ? record.size
                                       : static_cast<std::int64_t>(8 + record.parameters.size());
-        body = Join({body, Dwords({record.type, size}), record.parameters});
+        Put(body, record.type, 4);
+        Put(body, static_cast<std::uint64_t>(size), 4);
+        Append(body, record.parameters);
     }
     const ByteVector header =
         Join({Dwords({1, kEmfHeaderSize}), Dwords({0, 0, 100, 100}), Dwords(frame),
               Dwords({0x464D4520, 0x10000, kEmfHeaderSize + static_cast<std::int64_t>(body.size()),
-                      static_cast<std::int64_t>(all.size() + 1)}),
+                      static_cast<std::int64_t>(count + 1)}),
               Words({8, 0}), Dwords({0, 0, 0}),
               // 960 pixels on 254 millimetres: 96 pixels per inch.
               Dwords({960, 960, 254, 254})});

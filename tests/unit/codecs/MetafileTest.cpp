@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -221,9 +223,9 @@ TEST(MetafileRecords, BitmapsAreTopDownWithTheSourceCountedFromTheTop) {
         EXPECT_EQ(bitmap.image.pixels,
                   (std::vector<std::uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}))
             << topDown;
-        EXPECT_EQ(bitmap.source.top, 1) << topDown;
-        EXPECT_EQ(bitmap.dest.left, 5);
-        EXPECT_EQ(bitmap.dest.right, 20);
+        EXPECT_EQ(bitmap.source.y, 1) << topDown;
+        EXPECT_EQ(bitmap.dest.x, 5);
+        EXPECT_EQ(bitmap.dest.width, 20);
     }
 }
 
@@ -233,36 +235,145 @@ TEST(MetafileRecords, BitBltWithoutBitmapIsAPatternFill) {
         DecodeWmf(0x0940, Join({Dwords({0x00F00021}), Words({0, 0, 0, 20, 30, 5, 6})}));
     ASSERT_TRUE(decoded);
     const auto& fill = std::get<Mf::PatBlt>(*decoded);
-    EXPECT_EQ(fill.rop, 0x00F00021u);
-    EXPECT_EQ(fill.dest.left, 6);
-    EXPECT_EQ(fill.dest.top, 5);
-    EXPECT_EQ(fill.dest.right, 30);
-    EXPECT_EQ(fill.dest.bottom, 20);
+    EXPECT_EQ(fill.rop, Mf::RasterOp::PatternCopy);
+    EXPECT_EQ(fill.dest.x, 6);
+    EXPECT_EQ(fill.dest.y, 5);
+    EXPECT_EQ(fill.dest.width, 30);
+    EXPECT_EQ(fill.dest.height, 20);
+}
+
+struct PenRow {
+    const char* name;
+    std::optional<Mf::Command> decoded;
+    Mf::PenStyle style;
+    Mf::PenEndCap endCap;
+    Mf::PenJoin join;
+    bool geometric;
+    std::int32_t width;
+};
+
+// The bits of a pen's style word as the formats define them: PS_DASH 1, PS_DOT 2, PS_DASHDOT 3,
+// PS_NULL 5, PS_ENDCAP_SQUARE 0x100, PS_ENDCAP_FLAT 0x200, PS_JOIN_BEVEL 0x1000,
+// PS_JOIN_MITER 0x2000, PS_GEOMETRIC 0x10000.
+TEST(MetafileRecords, PenStyleWordsAreSplitIntoTheirParts) {
+    const std::vector<PenRow> rows = {
+        {"Windows pen, dashed, flat ends, mitred joins",
+         DecodeWmf(0x02FA, Join({Words({0x2201, 3, 0}), Dwords({0})})), Mf::PenStyle::Dash,
+         Mf::PenEndCap::Flat, Mf::PenJoin::Miter, false, 3},
+        {"Windows pen of a line style the formats do not define",
+         DecodeWmf(0x02FA, Join({Words({12, 1, 0}), Dwords({0})})), Mf::PenStyle::Solid,
+         Mf::PenEndCap::Round, Mf::PenJoin::Round, false, 1},
+        {"enhanced geometric pen, dash-dot, square ends, bevelled joins",
+         DecodeEmf(38, Dwords({1, 0x00011103, 5, 0, 0})), Mf::PenStyle::DashDot,
+         Mf::PenEndCap::Square, Mf::PenJoin::Bevel, true, 5},
+        // Cosmetic pens are a pixel wide whatever width they give.
+        {"extended cosmetic dotted pen",
+         DecodeEmf(95, Dwords({1, 0, 0, 0, 0, 0x00000002, 7, 0, 0, 0, 0})), Mf::PenStyle::Dot,
+         Mf::PenEndCap::Round, Mf::PenJoin::Round, false, 0},
+        {"extended geometric pen drawn with the null brush",
+         DecodeEmf(95, Dwords({1, 0, 0, 0, 0, 0x00010100, 9, 1, 0, 0, 0})), Mf::PenStyle::Null,
+         Mf::PenEndCap::Square, Mf::PenJoin::Round, true, 9},
+    };
+    for (const PenRow& row : rows) {
+        ASSERT_TRUE(row.decoded) << row.name;
+        const auto& pen = std::get<Mf::CreatePen>(*row.decoded);
+        EXPECT_EQ(pen.style, row.style) << row.name;
+        EXPECT_EQ(pen.endCap, row.endCap) << row.name;
+        EXPECT_EQ(pen.join, row.join) << row.name;
+        EXPECT_EQ(pen.geometric, row.geometric) << row.name;
+        EXPECT_EQ(pen.width, row.width) << row.name;
+    }
+}
+
+struct AlignRow {
+    const char* name;
+    std::optional<Mf::Command> decoded;
+    Mf::TextHorizontal horizontal;
+    Mf::TextVertical vertical;
+    bool updatePosition;
+};
+
+// TA_UPDATECP 1, TA_RIGHT 2, TA_CENTER 6, TA_BOTTOM 8, TA_BASELINE 24; left and top are zero.
+TEST(MetafileRecords, TextAlignmentFlagsAreNamed) {
+    const std::vector<AlignRow> rows = {
+        {"Windows, nothing set", DecodeWmf(0x012E, Words({0})), Mf::TextHorizontal::Left,
+         Mf::TextVertical::Top, false},
+        {"Windows, centred on the baseline, moving the position",
+         DecodeWmf(0x012E, Words({24 | 6 | 1})), Mf::TextHorizontal::Center,
+         Mf::TextVertical::Baseline, true},
+        {"enhanced, right at the bottom", DecodeEmf(22, Dwords({8 | 2})), Mf::TextHorizontal::Right,
+         Mf::TextVertical::Bottom, false},
+        // Right-to-left reading (256) says nothing about where the text lies.
+        {"enhanced, right to left", DecodeEmf(22, Dwords({256})), Mf::TextHorizontal::Left,
+         Mf::TextVertical::Top, false},
+    };
+    for (const AlignRow& row : rows) {
+        ASSERT_TRUE(row.decoded) << row.name;
+        const auto& align = std::get<Mf::SetTextAlign>(*row.decoded);
+        EXPECT_EQ(align.horizontal, row.horizontal) << row.name;
+        EXPECT_EQ(align.vertical, row.vertical) << row.name;
+        EXPECT_EQ(align.updatePosition, row.updatePosition) << row.name;
+    }
 }
 
 // Files from other projects' test suites (tests/data/metafile/SOURCES.md) and files named after
-// the damage the fuzzer found.
+// what the fuzzers found in them. Kind, size and record count are what each file's own headers
+// say, as tests/data/metafile/read-headers.py reads them.
 fs::path DataFolder() {
     return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "metafile";
 }
 
-TEST(MetafileCorpus, EveryFileReadsOrIsRefused) {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
-        if (!entry.is_regular_file() || entry.path().extension() == ".md") {
-            continue;
-        }
-        std::ifstream stream(entry.path(), std::ios::binary);
-        const ByteVector bytes{std::istreambuf_iterator<char>(stream),
-                               std::istreambuf_iterator<char>()};
-        const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(bytes);
-        if (!read.Ok()) {
-            EXPECT_EQ(read.Message(), "Metafile is not valid") << entry.path();
-            continue;
-        }
-        for (const Codecs::MetafileRecord& record : read.Value().records) {
-            Mf::DecodeRecord(read.Value(), record);
+struct CorpusRow {
+    const char* file;
+    Codecs::MetafileKind kind;
+    int width;
+    int height;
+    std::size_t records;
+};
+
+const std::vector<CorpusRow> kCorpus = {
+    {"drawing.emf", kEnhanced, 110, 110, 29},
+    {"drawing.wmf", kPlaceable, 110, 110, 29},
+    // Its sixteenth record runs past the file.
+    {"text-too-small-to-draw.wmf", kPlaceable, 96, 77, 15},
+};
+
+ByteVector ReadCorpusFile(const fs::path& name) {
+    std::ifstream stream(DataFolder() / name, std::ios::binary);
+    EXPECT_TRUE(stream) << name;
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+TEST(MetafileCorpus, FilesReadAsTheirHeadersSay) {
+    for (const CorpusRow& row : kCorpus) {
+        const Codecs::Result<Codecs::Metafile> read =
+            Codecs::ReadMetafile(ReadCorpusFile(row.file));
+        ASSERT_TRUE(read.Ok()) << row.file;
+        const Codecs::Metafile& metafile = read.Value();
+        EXPECT_EQ(metafile.kind, row.kind) << row.file;
+        EXPECT_EQ(metafile.width, row.width) << row.file;
+        EXPECT_EQ(metafile.height, row.height) << row.file;
+        ASSERT_EQ(metafile.records.size(), row.records) << row.file;
+        for (const Codecs::MetafileRecord& record : metafile.records) {
+            Mf::DecodeRecord(metafile, record);
         }
     }
+}
+
+// A file added to the folder without a row here would be tested by nothing.
+TEST(MetafileCorpus, EveryFileOfTheFolderHasARow) {
+    std::set<std::string> listed;
+    for (const CorpusRow& row : kCorpus) {
+        listed.insert(row.file);
+    }
+    std::set<std::string> present;
+    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (name != "SOURCES.md" && name != "read-headers.py") {
+            present.insert(name);
+        }
+    }
+    EXPECT_EQ(present, listed);
 }
 
 }  // namespace
