@@ -174,7 +174,7 @@ double ScrollRatio() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    OffscreenApplication application(argc, argv);
+    Testing::OffscreenApplication application(argc, argv);
     RatioReporter reporter;
     if (!reporter.RunAll(argc, argv)) {
         return 1;

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "DataFile.h"
 #include "RatioReporter.h"
-#include "content/ScratchDirectory.h"
+#include "ScratchDirectory.h"
 #include "pictures/codecs/BitmapFile.h"
 #include "pictures/codecs/PixelMemory.h"
 
@@ -56,18 +55,13 @@ std::string MakeBitmap() {
 }
 
 struct BenchFile {
-    ScratchDirectory folder;
+    Testing::ScratchDirectory folder;
     std::string path = folder.Write("large.bmp", MakeBitmap()).string();
 };
 
 const std::string& FilePath() {
     static BenchFile file;
     return file.path;
-}
-
-std::vector<std::uint8_t> ReadFile(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 // The baseline: the bytes of the file in a new buffer, as every load starts. Both benchmarks
@@ -90,7 +84,7 @@ void BM_ReadFile(benchmark::State& state) {
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_DecodeBitmap(benchmark::State& state) {
-    const std::vector<std::uint8_t> bytes = ReadFile(FilePath());
+    const std::vector<std::uint8_t> bytes = Testing::ReadBytes(FilePath());
     for (auto _ : state) {
         const Codecs::Result<Codecs::RgbaImage> image = Codecs::ReadBitmapFile(bytes);
         if (!image.Ok()) {

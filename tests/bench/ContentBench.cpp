@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "ScratchDirectory.h"
 #include "content/DataFileUnit.h"
-#include "content/ScratchDirectory.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ std::string MakeMenusFile() {
 }
 
 struct BenchFiles {
-    ScratchDirectory folder;
+    Testing::ScratchDirectory folder;
     std::string smallFile =
         ContentFile("Small.d", "SMALL.D", MakeItemFile(kSmallFileBytes, kSmallFileSections));
     std::string largeFile =

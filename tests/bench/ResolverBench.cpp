@@ -11,8 +11,8 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "ScratchDirectory.h"
 #include "content/PathResolver.h"
-#include "content/ScratchDirectory.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string GameName(int index, bool utf8) {
 }
 
 struct Disc {
-    ScratchDirectory folder;
+    Testing::ScratchDirectory folder;
     Disc() {
         for (int index = 0; index < kEntries; ++index) {
             folder.Write(std::filesystem::path("games") / GameName(index, true), "");

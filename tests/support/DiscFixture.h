@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "ScratchDirectory.h"
 
 namespace Testing {
 
-// A disc made for one test: a temporary folder that becomes the working
+// A disc made for one test: a scratch folder that becomes the working
 // directory while the fixture lives, as the program runs from a disc's
 // root. Files are written byte for byte, so tests control code page and
 // line ends.
@@ -17,7 +18,7 @@ class DiscFixture {
     DiscFixture& operator=(const DiscFixture&) = delete;
     ~DiscFixture();
 
-    const std::filesystem::path& Root() const { return root_; }
+    const std::filesystem::path& Root() const { return folder_.Path(); }
 
     // Writes a file at a path relative to the root ("/" separated),
     // creating its folders.
@@ -27,8 +28,8 @@ class DiscFixture {
     void Copy(const std::filesystem::path& source, std::string_view relativePath) const;
 
   private:
-    std::filesystem::path root_;
     std::filesystem::path previous_;
+    ScratchDirectory folder_;
 };
 
 // The folder of the repository's sample disc.

@@ -7,10 +7,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
-#include <QtGlobal>
 
-#include "assets/Version.h"
-#include "ui/TApplication.h"
+#include "OffscreenApplication.h"
 #include "ui/TForm.h"
 
 namespace Testing {
@@ -77,18 +75,7 @@ void ErrorBoxWatcher::Poll() {
 
 int RunWidgetTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    // Widget tests draw offscreen unless the environment names a platform.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The offscreen platform cannot raise windows and says so on every show.
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-            if (!message.contains(QLatin1String("does not support raise()"))) {
-                previous(type, context, message);
-            }
-        });
-    Ui::TApplication application(argc, argv);
-    application.SetTitle(Assets::kProductName);
+    OffscreenApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../unit/codecs/IconFixtures.h"
 #include "DiscFixture.h"
+#include "IconFixtures.h"
 #include "pictures/CursorFiles.h"
 
 namespace {

@@ -13,12 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DataFile.h"
 #include "DiscFixture.h"
 #include "FormProbe.h"
 #include "assets/Palette.h"
@@ -862,11 +861,6 @@ class ItemPrint : public ItemPage {
         return record == nullptr ? std::string() : record;
     }
 
-    static std::string ReadFile(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
     static std::string Run(const std::string& command) {
         std::string output;
         if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -895,7 +889,7 @@ TEST_F(ItemPrint, PrintsTheWholeArticleOnTheDefaultPrinter) {
     Testing::FormProbe(*page).Click(kOnButtonA);
     const std::filesystem::path title = std::filesystem::path(Record()) / "job-1.title";
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(title); }, 30000));
-    EXPECT_EQ(ReadFile(title), "Article\n");
+    EXPECT_EQ(Testing::ReadText(title), "Article\n");
     const std::string data = (std::filesystem::path(Record()) / "job-1.data").string();
     const std::string text = Run("pdftotext -layout '" + data + "' -");
     EXPECT_NE(text.find("Line 1\n"), std::string::npos);

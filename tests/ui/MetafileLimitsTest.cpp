@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../unit/codecs/MetafileFixtures.h"
+#include "MetafileFixtures.h"
 #include "pictures/MetafilePlayer.h"
 #include "pictures/codecs/Metafile.h"
 

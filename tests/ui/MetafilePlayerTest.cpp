@@ -3,13 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "../unit/codecs/MetafileFixtures.h"
+#include "DataFile.h"
+#include "MetafileFixtures.h"
 #include "pictures/MetafilePlayer.h"
 #include "pictures/codecs/Metafile.h"
 
@@ -265,10 +264,6 @@ TEST(MetafilePlayer, TextIsDrawnAtItsReferencePointInItsFontAndColour) {
     EXPECT_EQ(filled.pixel(95, 85), kBackground);
 }
 
-std::filesystem::path DataFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "metafile";
-}
-
 struct PixelRow {
     const char* file;
     QPoint point;
@@ -292,15 +287,13 @@ const std::vector<PixelRow> kCorpusPixels = {
 // painter never costs more than the painting; the real pictures show what they hold.
 TEST(MetafilePlayer, CorpusFilesPlay) {
     std::map<std::string, QImage> played;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+    for (const auto& entry : std::filesystem::directory_iterator(Testing::DataFolder("metafile"))) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".wmf" && entry.path().extension() != ".emf") {
             continue;
         }
-        std::ifstream stream(entry.path(), std::ios::binary);
-        const ByteVector bytes{std::istreambuf_iterator<char>(stream),
-                               std::istreambuf_iterator<char>()};
-        const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(bytes);
+        const Codecs::Result<Codecs::Metafile> read =
+            Codecs::ReadMetafile(Testing::ReadBytes(entry.path()));
         ASSERT_TRUE(read.Ok()) << name;
         QImage image(200, 200, QImage::Format_RGB32);
         image.fill(kBackground);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "codecs/IconFixtures.h"
+#include "IconFixtures.h"
 #include "pictures/codecs/AnimatedCursor.h"
 
 namespace {

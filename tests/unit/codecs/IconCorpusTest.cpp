@@ -2,32 +2,23 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "codecs/IconFixtures.h"
+#include "DataFile.h"
+#include "IconFixtures.h"
 #include "pictures/codecs/AnimatedCursor.h"
 #include "pictures/codecs/IconFile.h"
 
-// Real-world files from other projects' test suites (tests/data/icons/SOURCES.md). The pixel
-// values of the bitmap images were checked against Pillow's decoder.
+// Real-world files from other projects' test suites (tests/data/icons/SOURCES.md). The pixels of
+// the bitmap images are Pillow's: tests/data/icons/make-reference-values.py writes them to
+// reference-values.txt beside the files.
 namespace {
 
 namespace fs = std::filesystem;
 using Step = Codecs::AnimatedCursor::Step;
-
-fs::path DataFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "icons";
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& name) {
-    std::ifstream stream(DataFolder() / name, std::ios::binary);
-    EXPECT_TRUE(stream) << name;
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 struct StaticRow {
     const char* file;
@@ -39,10 +30,8 @@ struct StaticRow {
     int bitCount;
     int hotspotX;
     int hotspotY;
+    // A PNG image is handed to Qt whole; a bitmap image's pixels are compared with Pillow's.
     bool png;
-    // Pixels at the top left and at the centre; unused for PNG images.
-    std::uint32_t topLeft;
-    std::uint32_t centre;
 };
 
 constexpr auto kIcon = Codecs::IconFileKind::Icon;
@@ -50,19 +39,18 @@ constexpr auto kCursor = Codecs::IconFileKind::Cursor;
 
 const std::vector<StaticRow> kStaticFiles = {
     // Two 4-bit sizes; the 32 x 32 one is chosen.
-    {"smile.ico", kIcon, 2, 32, 32, 4, 16, 16, false, 0x00000000, 0xFFFFFF00},
-    {"black_and_white.ico", kIcon, 1, 16, 16, 1, 8, 8, false, 0xFF000000, 0xFFFFFFFF},
-    {"hopper.ico", kIcon, 1, 16, 16, 8, 8, 8, false, 0xFF010109, 0xFFC44323},
+    {"smile.ico", kIcon, 2, 32, 32, 4, 16, 16, false},
+    {"black_and_white.ico", kIcon, 1, 16, 16, 1, 8, 8, false},
+    {"hopper.ico", kIcon, 1, 16, 16, 8, 8, 8, false},
     // Its directory says 16 x 32; the bitmap is 16 x 16, and the bitmap is right.
-    {"hopper_unexpected.ico", kIcon, 1, 16, 16, 8, 8, 8, false, 0xFF010109, 0xFFC44323},
-    {"bmp-24bpp-mask.ico", kIcon, 1, 32, 32, 24, 16, 16, false, 0x00000000, 0xFF999999},
+    {"hopper_unexpected.ico", kIcon, 1, 16, 16, 8, 8, 8, false},
+    {"bmp-24bpp-mask.ico", kIcon, 1, 32, 32, 24, 16, 16, false},
     // Its alpha channel and its mask disagree: the alpha channel wins.
-    {"bmp-32bpp-conflicting-and-mask.ico", kIcon, 1, 16, 16, 32, 8, 8, false, 0x800000FF,
-     0x800000FF},
-    {"png-32bpp-alpha.ico", kIcon, 1, 32, 32, 32, 16, 16, true, 0, 0},
-    {"deerstalker.cur", kCursor, 1, 32, 32, 32, 0, 0, false, 0xDA000019, 0xFF545756},
+    {"bmp-32bpp-conflicting-and-mask.ico", kIcon, 1, 16, 16, 32, 8, 8, false},
+    {"png-32bpp-alpha.ico", kIcon, 1, 32, 32, 32, 16, 16, true},
+    {"deerstalker.cur", kCursor, 1, 32, 32, 32, 0, 0, false},
     // A 24-bit cursor whose hotspot happens to read like planes 1 and 24 bits.
-    {"sample.cur", kCursor, 1, 23, 42, 24, 1, 24, false, 0xFFFC0201, 0xFF964F1A},
+    {"sample.cur", kCursor, 1, 23, 42, 24, 1, 24, false},
 };
 
 struct AnimatedRow {
@@ -100,13 +88,42 @@ const std::vector<DamagedRow> kDamagedFiles = {
     {"test.ani", "its INFO list claims 2 bytes more than it holds, so the next chunk is garbage"},
 };
 
+// Of a bitmap image, 0xAARRGGBB pixels at the top left and at the centre.
+struct ReferencePixels {
+    int width;
+    int height;
+    std::uint32_t topLeft;
+    std::uint32_t centre;
+};
+
+std::map<std::string, ReferencePixels> ReadReferencePixels() {
+    std::map<std::string, ReferencePixels> pixels;
+    for (const Testing::TableRow& row :
+         Testing::ReadTable(Testing::DataFolder("icons") / "reference-values.txt")) {
+        pixels[row.at(0)] = {std::stoi(row.at(1)), std::stoi(row.at(2)),
+                             static_cast<std::uint32_t>(Testing::HexField(row.at(3))),
+                             static_cast<std::uint32_t>(Testing::HexField(row.at(4)))};
+    }
+    return pixels;
+}
+
 std::uint32_t Pixel(const Codecs::IconImage& image, int x, int y) {
     return image.pixels.pixels.at(static_cast<std::size_t>(y) * image.width + x);
 }
 
+// A pixel as it shows: one without opacity shows nothing, whatever its colour. Under a set mask
+// bit Pillow keeps the colour, while the reader clears it, as Windows would invert the screen
+// there unless the colour is black.
+std::uint32_t Shown(std::uint32_t pixel) {
+    return pixel >> 24 == 0 ? 0 : pixel;
+}
+
 TEST(IconCorpus, StaticFilesReadAsExpected) {
+    const std::map<std::string, ReferencePixels> reference = ReadReferencePixels();
+    std::set<std::string> bitmapFiles;
     for (const StaticRow& row : kStaticFiles) {
-        const Codecs::Result<Codecs::IconFile> file = Codecs::ReadIconFile(ReadBytes(row.file));
+        const Codecs::Result<Codecs::IconFile> file =
+            Codecs::ReadIconFile(Testing::ReadDataFile("icons", row.file));
         ASSERT_TRUE(file.Ok()) << row.file;
         EXPECT_EQ(file.Value().kind, row.kind) << row.file;
         EXPECT_EQ(file.Value().images.size(), row.images) << row.file;
@@ -117,16 +134,30 @@ TEST(IconCorpus, StaticFilesReadAsExpected) {
         EXPECT_EQ(image.hotspotX, row.hotspotX) << row.file;
         EXPECT_EQ(image.hotspotY, row.hotspotY) << row.file;
         ASSERT_EQ(image.IsPng(), row.png) << row.file;
-        if (!row.png) {
-            EXPECT_EQ(Pixel(image, 0, 0), row.topLeft) << row.file;
-            EXPECT_EQ(Pixel(image, row.width / 2, row.height / 2), row.centre) << row.file;
+        if (row.png) {
+            continue;
         }
+        bitmapFiles.insert(row.file);
+        const auto expected = reference.find(row.file);
+        ASSERT_NE(expected, reference.end()) << row.file << " has no reference pixels";
+        EXPECT_EQ(image.width, expected->second.width) << row.file;
+        EXPECT_EQ(image.height, expected->second.height) << row.file;
+        EXPECT_EQ(Shown(Pixel(image, 0, 0)), Shown(expected->second.topLeft)) << row.file;
+        EXPECT_EQ(Shown(Pixel(image, row.width / 2, row.height / 2)),
+                  Shown(expected->second.centre))
+            << row.file;
     }
+    // A reference row without a row here would compare nothing.
+    std::set<std::string> referenceFiles;
+    for (const auto& [file, pixels] : reference) {
+        referenceFiles.insert(file);
+    }
+    EXPECT_EQ(referenceFiles, bitmapFiles);
 }
 
 TEST(IconCorpus, AnimatedFilesReadAsExpected) {
     for (const AnimatedRow& row : kAnimatedFiles) {
-        const std::vector<std::uint8_t> bytes = ReadBytes(row.file);
+        const std::vector<std::uint8_t> bytes = Testing::ReadDataFile("icons", row.file);
         ASSERT_TRUE(Codecs::IsAnimatedCursor(bytes)) << row.file;
         const Codecs::Result<Codecs::AnimatedCursor> cursor = Codecs::ReadAnimatedCursor(bytes);
         ASSERT_TRUE(cursor.Ok()) << row.file;
@@ -141,7 +172,7 @@ TEST(IconCorpus, AnimatedFilesReadAsExpected) {
 
 TEST(IconCorpus, DamagedFilesFailWithEitherReader) {
     for (const DamagedRow& row : kDamagedFiles) {
-        const std::vector<std::uint8_t> bytes = ReadBytes(row.file);
+        const std::vector<std::uint8_t> bytes = Testing::ReadDataFile("icons", row.file);
         EXPECT_FALSE(Codecs::ReadIconFile(bytes).Ok()) << row.file << ": " << row.damage;
         EXPECT_FALSE(Codecs::ReadAnimatedCursor(bytes).Ok()) << row.file << ": " << row.damage;
     }
@@ -160,8 +191,9 @@ TEST(IconCorpus, EveryFileOfTheFolderHasARow) {
         listed.insert(row.file);
     }
     std::set<std::string> present;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
-        if (entry.path().filename() != "SOURCES.md") {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Testing::DataFolder("icons"))) {
+        const fs::path extension = entry.path().extension();
+        if (extension == ".ico" || extension == ".cur" || extension == ".ani") {
             present.insert(entry.path().filename().string());
         }
     }

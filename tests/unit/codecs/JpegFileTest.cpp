@@ -3,42 +3,29 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DataFile.h"
 #include "pictures/codecs/JpegFile.h"
 
 // Real-world files from other projects' test suites and a few made here
 // (tests/data/jpeg/SOURCES.md).
 namespace {
 
-namespace fs = std::filesystem;
 using Codecs::DecodeJpeg;
 using Codecs::JpegDecoded;
 using Codecs::JpegInfo;
 using Codecs::ReadJpegHeader;
 using Codecs::RgbaImage;
 
-fs::path DataFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "jpeg";
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& name) {
-    std::ifstream stream(DataFolder() / name, std::ios::binary);
-    EXPECT_TRUE(stream) << name;
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 std::string Message(int number) {
     return "JPEG error #" + std::to_string(number);
 }
 
-// 64-bit FNV-1a over the red, green and blue bytes of the pixels, as make-reference-hashes.py
-// computes it from djpeg's output.
+// 64-bit FNV-1a over the red, green and blue bytes of the pixels, as
+// tests/data/jpeg/make-reference-hashes.py computes it from djpeg's output.
 std::uint64_t RgbHash(const RgbaImage& image) {
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const std::uint32_t pixel : image.pixels) {
@@ -232,7 +219,7 @@ const std::vector<FileRow> kFiles = {
 
 TEST(JpegFile, EveryFileReadsAndDecodesAsExpected) {
     for (const FileRow& row : kFiles) {
-        const std::vector<std::uint8_t> bytes = ReadBytes(row.file);
+        const std::vector<std::uint8_t> bytes = Testing::ReadDataFile("jpeg", row.file);
         const auto header = ReadJpegHeader(bytes);
         if (row.headerError != 0) {
             ASSERT_FALSE(header.Ok()) << row.file;
@@ -267,31 +254,31 @@ TEST(JpegFile, EveryFileReadsAndDecodesAsExpected) {
 }
 
 struct HashRow {
-    const char* file;
+    std::string file;
     bool quantize;
     int width;
     int height;
     std::uint64_t rgbHash;
 };
 
-// From make-reference-hashes.py. Grey pictures go through a palette whether or not quantizing
-// is asked for.
-const std::vector<HashRow> kDjpegPixels = {
-    {"testorig.jpg", false, 227, 149, 0x6636942C099383B0},
-    {"testimgp.jpg", false, 227, 149, 0x0CC30EC4DEFC0EC6},
-    {"testimgari.jpg", false, 227, 149, 0x0CC30EC4DEFC0EC6},
-    {"hopper.jpg", false, 128, 128, 0x7F9673B5BD70BDE5},
-    // Partial blocks at the right and bottom edges.
-    {"jpg-size-17x17.jpg", false, 17, 17, 0xEEEB1BA906BA21F3},
-    // A palette chosen for the picture, in two passes.
-    {"testorig.jpg", true, 227, 149, 0xD6821145B164D001},
-    {"testimggray.jpg", false, 227, 149, 0x331383C54A48E876},
-    {"hopper_gray.jpg", true, 128, 128, 0x10F7D3DF04F63203},
-};
+// djpeg's pixels, which tests/data/jpeg/make-reference-hashes.py writes to reference-hashes.txt
+// beside the files.
+std::vector<HashRow> ReadDjpegPixels() {
+    std::vector<HashRow> rows;
+    for (const Testing::TableRow& row :
+         Testing::ReadTable(Testing::DataFolder("jpeg") / "reference-hashes.txt")) {
+        rows.push_back({row.at(0), row.at(1) == "true", std::stoi(row.at(2)), std::stoi(row.at(3)),
+                        Testing::HexField(row.at(4))});
+    }
+    return rows;
+}
 
 TEST(JpegFile, PixelsMatchTheReferenceDecoder) {
-    for (const HashRow& row : kDjpegPixels) {
-        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {row.quantize});
+    const std::vector<HashRow> rows = ReadDjpegPixels();
+    ASSERT_FALSE(rows.empty());
+    for (const HashRow& row : rows) {
+        const JpegDecoded decoded =
+            DecodeJpeg(Testing::ReadDataFile("jpeg", row.file), {row.quantize});
         ASSERT_FALSE(decoded.error.has_value()) << row.file;
         EXPECT_EQ(decoded.image.width, row.width) << row.file;
         EXPECT_EQ(decoded.image.height, row.height) << row.file;
@@ -342,7 +329,7 @@ TEST(JpegFile, PictureCutShortShowsWhatItHoldsWithoutError) {
         {"testimgp.jpg", 50, 0},
     };
     for (const CutRow& row : rows) {
-        const std::vector<std::uint8_t> whole = ReadBytes(row.file);
+        const std::vector<std::uint8_t> whole = Testing::ReadDataFile("jpeg", row.file);
         const std::vector<std::uint8_t> cut(
             whole.begin(),
             whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * row.keptPercent / 100));
@@ -365,7 +352,7 @@ TEST(JpegFile, PictureCutShortShowsWhatItHoldsWithoutError) {
 TEST(JpegFile, FatalErrorAfterThePictureKeepsThePicture) {
     // A second scan where a single-scan file should end is fatal, but only once every row is
     // decoded.
-    std::vector<std::uint8_t> bytes = ReadBytes("testorig.jpg");
+    std::vector<std::uint8_t> bytes = Testing::ReadDataFile("jpeg", "testorig.jpg");
     ASSERT_GE(bytes.size(), 2u);
     // In place of its end-of-image marker.
     bytes.erase(bytes.end() - 2, bytes.end());
@@ -375,7 +362,12 @@ TEST(JpegFile, FatalErrorAfterThePictureKeepsThePicture) {
     const JpegDecoded decoded = DecodeJpeg(bytes, {false});
     ASSERT_TRUE(decoded.error.has_value());
     EXPECT_EQ(decoded.error->message, Message(34));
-    EXPECT_EQ(RgbHash(decoded.image), kDjpegPixels.front().rgbHash);
+    const std::vector<HashRow> reference = ReadDjpegPixels();
+    const auto whole = std::find_if(reference.begin(), reference.end(), [](const HashRow& row) {
+        return row.file == "testorig.jpg" && !row.quantize;
+    });
+    ASSERT_NE(whole, reference.end());
+    EXPECT_EQ(RgbHash(decoded.image), whole->rgbHash);
 }
 
 struct WorkRow {
@@ -389,9 +381,10 @@ struct WorkRow {
 TEST(JpegFile, WorkStaysWithinWhatTheFileHolds) {
     const std::vector<WorkRow> rows = {
         // Refused with its header, before any scan is read.
-        {"large-cmyk-in-399-bytes.jpg", ReadBytes("large-cmyk-in-399-bytes.jpg"), 1, 0},
+        {"large-cmyk-in-399-bytes.jpg",
+         Testing::ReadDataFile("jpeg", "large-cmyk-in-399-bytes.jpg"), 1, 0},
         // Stopped at the first scan too many.
-        {"scans-1001.jpg", ReadBytes("scans-1001.jpg"), 1001, 0},
+        {"scans-1001.jpg", Testing::ReadDataFile("jpeg", "scans-1001.jpg"), 1001, 0},
         // A file that has the bytes its 262,144 blocks need, with 80 empty scans: each walks 16
         // megapixels, and the scans together may walk 16 pictures of the largest size, 64 of these.
         {"80 scans of 4096 x 4096", ManyScans(4096, 4096, 80, 32 * 1024), 65, 0},
@@ -418,8 +411,9 @@ TEST(JpegFile, FourColourPicturesShowTheirColours) {
         {"ycck.jpg", "rgb.jpg"},
     };
     for (const FourColourRow& row : rows) {
-        const JpegDecoded expected = DecodeJpeg(ReadBytes(row.rgbFile), {false});
-        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {false});
+        const JpegDecoded expected =
+            DecodeJpeg(Testing::ReadDataFile("jpeg", row.rgbFile), {false});
+        const JpegDecoded decoded = DecodeJpeg(Testing::ReadDataFile("jpeg", row.file), {false});
         ASSERT_FALSE(decoded.error.has_value()) << row.file;
         ASSERT_EQ(decoded.image.pixels.size(), expected.image.pixels.size()) << row.file;
         // Encoding losses and a colour conversion without a profile differ by a few levels; a
@@ -444,7 +438,8 @@ TEST(JpegFile, QuantizedPicturesHaveAtMost236Colours) {
         {"hopper_gray.jpg", false, false},
     };
     for (const PaletteRow& row : rows) {
-        const JpegDecoded decoded = DecodeJpeg(ReadBytes(row.file), {row.quantize});
+        const JpegDecoded decoded =
+            DecodeJpeg(Testing::ReadDataFile("jpeg", row.file), {row.quantize});
         ASSERT_FALSE(decoded.error.has_value()) << row.file;
         EXPECT_EQ(DistinctColours(decoded.image) > 236, row.manyColours)
             << row.file << " quantize " << row.quantize;

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "codecs/MetafileFixtures.h"
+#include "DataFile.h"
+#include "MetafileFixtures.h"
 #include "pictures/codecs/Metafile.h"
 #include "pictures/codecs/MetafileCommand.h"
 
@@ -319,10 +318,6 @@ TEST(MetafileRecords, TextAlignmentFlagsAreNamed) {
 // Files from other projects' test suites (tests/data/metafile/SOURCES.md) and files named after
 // what the fuzzers found in them. Kind, size and record count are what each file's own headers
 // say, as tests/data/metafile/read-headers.py reads them.
-fs::path DataFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "metafile";
-}
-
 struct CorpusRow {
     const char* file;
     Codecs::MetafileKind kind;
@@ -338,16 +333,10 @@ const std::vector<CorpusRow> kCorpus = {
     {"text-too-small-to-draw.wmf", kPlaceable, 96, 77, 15},
 };
 
-ByteVector ReadCorpusFile(const fs::path& name) {
-    std::ifstream stream(DataFolder() / name, std::ios::binary);
-    EXPECT_TRUE(stream) << name;
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 TEST(MetafileCorpus, FilesReadAsTheirHeadersSay) {
     for (const CorpusRow& row : kCorpus) {
         const Codecs::Result<Codecs::Metafile> read =
-            Codecs::ReadMetafile(ReadCorpusFile(row.file));
+            Codecs::ReadMetafile(Testing::ReadDataFile("metafile", row.file));
         ASSERT_TRUE(read.Ok()) << row.file;
         const Codecs::Metafile& metafile = read.Value();
         EXPECT_EQ(metafile.kind, row.kind) << row.file;
@@ -367,7 +356,8 @@ TEST(MetafileCorpus, EveryFileOfTheFolderHasARow) {
         listed.insert(row.file);
     }
     std::set<std::string> present;
-    for (const fs::directory_entry& entry : fs::directory_iterator(DataFolder())) {
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(Testing::DataFolder("metafile"))) {
         const std::string name = entry.path().filename().string();
         if (name != "SOURCES.md" && name != "read-headers.py") {
             present.insert(name);

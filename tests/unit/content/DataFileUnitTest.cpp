@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ScratchDirectory.h"
 #include "content/DataFileUnit.h"
-#include "content/ScratchDirectory.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class DataFileUnitTest : public ::testing::Test {
         return names;
     }
 
-    ScratchDirectory scratch_;
+    Testing::ScratchDirectory scratch_;
 };
 
 const std::string kMissing(DataFileUnit::kMissingString);

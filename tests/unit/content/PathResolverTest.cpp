@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "ScratchDirectory.h"
 #include "content/PathResolver.h"
-#include "content/ScratchDirectory.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class PathResolverTest : public ::testing::Test {
     }
     ~PathResolverTest() override { fs::current_path(previousDirectory_); }
 
-    ScratchDirectory scratch_;
+    Testing::ScratchDirectory scratch_;
     fs::path previousDirectory_;
 };
 

@@ -2,12 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "DataFile.h"
 #include "richtext/RtfFixtures.h"
 #include "richtext/RtfReader.h"
 
@@ -18,16 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace RichText;
-
-fs::path DataFolder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "rtf";
-}
-
-std::vector<std::uint8_t> ReadBytes(const std::string& name) {
-    std::ifstream stream(DataFolder() / name, std::ios::binary);
-    EXPECT_TRUE(stream) << name;
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
 
 enum class Outcome {
     ReadCompletely,
@@ -173,7 +162,7 @@ const std::vector<CorpusRow> kFiles = {
 
 TEST(RtfCorpus, FilesReadAsExpected) {
     for (const CorpusRow& row : kFiles) {
-        const std::optional<Document> result = ReadRtf(ReadBytes(row.file));
+        const std::optional<Document> result = ReadRtf(Testing::ReadDataFile("rtf", row.file));
         if (row.outcome == kRefused) {
             EXPECT_FALSE(result.has_value()) << row.file;
             continue;
@@ -210,7 +199,7 @@ TEST(RtfCorpus, PicturesKeepTheirBytes) {
         {"striprtf-r/amenimo.rtf", 1, 0},
     };
     for (const Row& row : rows) {
-        const std::optional<Document> result = ReadRtf(ReadBytes(row.file));
+        const std::optional<Document> result = ReadRtf(Testing::ReadDataFile("rtf", row.file));
         ASSERT_TRUE(result.has_value()) << row.file;
         std::size_t png = 0;
         std::size_t jpeg = 0;
@@ -248,7 +237,7 @@ TEST(RtfCorpus, TablesKeepTheirRowsAndCells) {
           {1701, 3402, 5103, 6804}}},
     };
     for (const Row& row : rows) {
-        const std::optional<Document> result = ReadRtf(ReadBytes(row.file));
+        const std::optional<Document> result = ReadRtf(Testing::ReadDataFile("rtf", row.file));
         ASSERT_TRUE(result.has_value()) << row.file;
         const Table* table = nullptr;
         for (const Block& block : result->blocks) {
@@ -275,9 +264,10 @@ TEST(RtfCorpus, EveryFileOfTheFolderHasARow) {
         listed.insert(row.file);
     }
     std::set<std::string> present;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataFolder())) {
+    const fs::path folder = Testing::DataFolder("rtf");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file() && entry.path().filename() != "SOURCES.md") {
-            present.insert(entry.path().lexically_relative(DataFolder()).generic_string());
+            present.insert(entry.path().lexically_relative(folder).generic_string());
         }
     }
     EXPECT_EQ(present, listed);
