@@ -8,7 +8,7 @@ InfoA=Жанр: аркадный шутер|Разработчик: Nebula Forge|Демо-версия: 38 Мб
 InfoB=Вертикальный скроллер в лучших традициях жанра: сорок волн врагов, двенадцать видов оружия и босс размером с планету.
 Icon=data\icons\starfall.ico
 CaptionA=ДЕМО
-ActionA=demos\starfall\sfdemo.exe
+ActionA=demos\starfall\sfdemo.sh
 CaptionB=READ.ME
 ActionB=data\docs\starfall.txt
 article=data\Articles\Starfall.RTF
@@ -22,7 +22,7 @@ InfoB=Северная крепость осаждена, а подкрепление застряло во льдах. Стройте укре
 CaptionA=ПЕЧАТЬ
 ActionA=print
 CaptionB=INSTALL
-ActionB=demos\icefront\setup.exe
+ActionB=demos\icefront\setup.sh
 CaptionC=НАЗАД
 article=data\articles\icefront.rtf
 imagelist=data\shots\icefront.il
@@ -34,7 +34,7 @@ InfoA=Жанр: головоломка|Разработчик: Apsis Games
 InfoB=Проведите зонд между планетами, используя только их притяжение.
 Icon=data\icons\gravity.ico
 CaptionB=INSTALL
-ActionB=demos\gravity\setup.exe
+ActionB=demos\gravity\setup.sh
 article=data\articles\gravity.txt
 
 [Tank Brigade]
@@ -44,15 +44,16 @@ InfoA=Жанр: аркада|Разработчик: Ironclad Soft|Игроков: 1-2
 InfoB=Классические танковые бои на одном экране: кирпичные стены, бетонные бункеры и штаб, который нужно защитить любой ценой. Сорок уровней, редактор карт и режим на двоих за одной клавиатурой.||Установка займёт 6 Мб на жёстком диске.
 Icon=data\icons\tank.ico
 CaptionA=INSTALL
+ActionA=demos\tank\setup.sh
 CaptionB=ПАТЧ 1.1
-ActionB=demos\tank\patch11.exe
+ActionB=demos\tank\patch11.sh
 
 [Pixel Pirates]
 TitleA=Pixel Pirates
 InfoB=Весёлая пиратская стратегия: нанимайте команду, ищите клады на островах и берите на абордаж торговые галеоны. Каждая карта создаётся заново, так что двух одинаковых плаваний не бывает.||A cheerful pirate strategy game with random maps.
 Icon=data\icons\pirates.ico
 CaptionB=INSTALL
-ActionB=demos\pirates\setup.exe
+ActionB=demos\pirates\setup.sh
 
 [Нитро Ралли]
 TitleA=Нитро Ралли
@@ -60,7 +61,7 @@ TitleB=Гонки по бездорожью
 InfoB=Двенадцать трасс от пустыни до тайги, шесть машин и закись азота в каждом баллоне. Поддерживаются рули и джойстики.
 Icon=data\shots\nitro.jx
 CaptionA=ИГРАТЬ
-ActionA=demos\nitro\nitro.exe
+ActionA=demos\nitro\nitro.sh
 
 [Hex Tactics]
 TitleA=Hex Tactics
@@ -68,7 +69,7 @@ InfoA=Пошаговая тактика|на шестиугольных полях
 InfoB=Старая добрая пошаговая тактика: пехота, кавалерия и артиллерия на гексагональной карте. Кампания из 18 сценариев.
 Icon=DATA\ICONS\HEX.ICO
 CaptionB=INSTALL
-ActionB=demos\hex\setup.exe
+ActionB=demos\hex\setup.sh
 
 [7 Ветров]
 ActionC=0
@@ -78,7 +79,7 @@ InfoA=Жанр: экономическая стратегия|Разработчик: Бриз Софт
 InfoB=Покупайте пряности в южных портах, продавайте меха на севере и не попадайтесь пиратам. Семь ветров дуют по-разному в каждом сезоне.
 Icon=data\icons\compass.emf
 CaptionB=INSTALL
-ActionB=demos\winds\setup.exe
+ActionB=demos\winds\setup.sh
 
 [1944: Бастион]
 ActionC=3
@@ -87,7 +88,7 @@ TitleB=Военная стратегия
 InfoA=Жанр: варгейм|Разработчик: Штаб Геймс
 InfoB=Оборона приморской крепости: минные поля, береговые батареи и десант на рассвете.
 CaptionB=INSTALL
-ActionB=demos\bastion\setup.exe
+ActionB=demos\bastion\setup.sh
 
 [Skyhaven Patch 1.2]
 ActionC=1
@@ -95,11 +96,11 @@ ActionA=data\docs\skyhaven.txt
 
 [Orbit Mechanic]
 actionc=2
-ActionB=demos\orbit\setup.exe
+ActionB=demos\orbit\setup.sh
 
 [Drakkar Online]
 ActionC=0x2
-ActionA=demos\drakkar\client.exe
+ActionA=demos\drakkar\client.sh
 ActionB=data\docs\drakkar.txt
 
 [Сапёр 3D]
@@ -117,9 +118,9 @@ InfoA=Жанр: квест|Разработчик: Lantern Works
 InfoB=Кто-то каждую ночь переставляет портреты в галерее. Разгадайте тайну дома за семь ночей.
 Icon=data\icons\mansion.ico
 CaptionA=
-ActionA=demos\mansion\intro.exe
+ActionA=demos\mansion\intro.sh
 CaptionB=INSTALL
-ActionB=demos\mansion\setup.exe
+ActionB=demos\mansion\setup.sh
 
 [Квест: Тень Луны]
 TitleA=Тень Луны
@@ -139,7 +140,7 @@ InfoB=Собирайте в ряд одинаковых нанороботов, пока поле не заполнилось. Сто уров
 Icon=data\shots\nanobots1.jpg
 imageList=data\shots\nanobots.il
 CaptionB=INSTALL
-ActionB=demos\nanobots\setup.exe
+ActionB=demos\nanobots\setup.sh
 
 [Rune Smith]
 TitleA=Rune Smith
@@ -148,7 +149,7 @@ InfoA=Жанр: ролевая игра|Разработчик: Anvil & Ash
 InfoB=Куйте оружие, вплетайте в клинки руны и продавайте их героям, которые уходят в подземелья. Если герой не вернётся, меч вернётся к вам.
 Icon=data\icons\runesmith.ico
 CaptionB=INSTALL
-ActionB=demos\runesmith\setup.exe
+ActionB=demos\runesmith\setup.sh
 
 [Подземка 2]
 TitleA=Подземка 2
@@ -157,7 +158,7 @@ InfoA=Жанр: экономический симулятор|Разработчик: Тоннель
 InfoB=Прокладывайте линии, стройте станции и следите, чтобы поезда ходили по расписанию.
 Icon=data\icons\metro.ico
 CaptionB=INSTALL
-ActionB=demos\metro\setup.exe
+ActionB=demos\metro\setup.sh
 CaptionC=ВЫХОД
 
 [Turbo Chess 98]
@@ -167,7 +168,7 @@ InfoA=Жанр: шахматы|Рейтинг движка: 2300
 InfoB=Десять уровней сложности, библиотека дебютов и разбор партий.
 Icon=data\icons\chess.ico
 CaptionB=INSTALL
-ActionB=demos\chess\setup.exe
+ActionB=demos\chess\setup.sh
 
 [Volcano Rush]
 TitleA=Volcano Rush
@@ -175,7 +176,7 @@ TitleB=Платформер
 InfoA=Жанр: платформер
 InfoB=Бегите от лавы вверх по склону вулкана, собирая кристаллы.
 CaptionB=INSTALL
-ActionB=demos\volcano\setup.exe
+ActionB=demos\volcano\setup.sh
 
 [Zeppelin Wars]
 TitleA=Zeppelin Wars
@@ -183,7 +184,7 @@ TitleB=Бои на дирижаблях
 InfoA=Жанр: симулятор|Игроков: до 8 по сети
 InfoB=Тяжёлые дирижабли, медленные и опасные. Сетевая игра по IPX и TCP/IP.
 CaptionB=INSTALL
-ActionB=demos\zeppelin\setup.exe
+ActionB=demos\zeppelin\setup.sh
 
 [xenon Drift]
 TitleA=xenon Drift
@@ -191,7 +192,7 @@ TitleB=Гонки на антигравах
 InfoA=Жанр: гонки
 InfoB=Неоновые трассы, скорость 900 км/ч и музыка в стиле техно.
 CaptionB=INSTALL
-ActionB=demos\xenon\setup.exe
+ActionB=demos\xenon\setup.sh
 
 [Шахтёр]
 TitleA=Шахтёр
@@ -199,7 +200,7 @@ TitleB=Аркада
 InfoA=Жанр: аркада|Размер: 800 Кб
 InfoB=Копайте вглубь, собирайте самоцветы и не забывайте про воздух.
 CaptionB=INSTALL
-ActionB=demos\miner\setup.exe
+ActionB=demos\miner\setup.sh
 
 [Элементаль]
 TitleA=Элементаль
@@ -207,7 +208,7 @@ TitleB=Ролевая игра
 InfoA=Жанр: RPG|Разработчик: Четыре стихии
 InfoB=Огонь, вода, земля и воздух: соберите четыре камня стихий.
 CaptionB=INSTALL
-ActionB=demos\elemental\setup.exe
+ActionB=demos\elemental\setup.sh
 
 [Ящик Пандоры]
 TitleA=Ящик Пандоры
@@ -215,4 +216,4 @@ TitleB=Логическая игра
 InfoA=Жанр: логика|Уровней: 60
 InfoB=Откройте ящик, не выпустив наружу ни одной беды.
 CaptionB=INSTALL
-ActionB=demos\pandora\setup.exe
+ActionB=demos\pandora\setup.sh

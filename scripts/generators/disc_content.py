@@ -65,7 +65,7 @@ ICE_FRONT = [
     ("CaptionA", "ПЕЧАТЬ"),
     ("ActionA", "print"),
     ("CaptionB", "INSTALL"),
-    ("ActionB", r"demos\icefront\setup.exe"),
+    ("ActionB", r"demos\icefront\setup.sh"),
     ("CaptionC", "НАЗАД"),
     ("article", r"data\articles\icefront.rtf"),
     ("imagelist", r"data\shots\icefront.il"),
@@ -80,7 +80,7 @@ HIT = [
         ("InfoB", "Рисуйте свои ледяные поля и делитесь ими с друзьями."),
         ("Icon", r"data\icons\hex.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\icefront\editor.exe"),
+        ("ActionB", r"demos\icefront\editor.sh"),
     ]),
 ]
 
@@ -96,7 +96,7 @@ GAMES = [
                   "двенадцать видов оружия и босс размером с планету."),
         ("Icon", r"data\icons\starfall.ico"),
         ("CaptionA", "ДЕМО"),
-        ("ActionA", r"demos\starfall\sfdemo.exe"),
+        ("ActionA", r"demos\starfall\sfdemo.sh"),
         ("CaptionB", "READ.ME"),
         ("ActionB", r"data\docs\starfall.txt"),
         ("article", r"data\Articles\Starfall.RTF"),
@@ -110,7 +110,7 @@ GAMES = [
         ("InfoB", "Проведите зонд между планетами, используя только их притяжение."),
         ("Icon", r"data\icons\gravity.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\gravity\setup.exe"),
+        ("ActionB", r"demos\gravity\setup.sh"),
         ("article", r"data\articles\gravity.txt"),
     ]),
     ("Tank Brigade", [
@@ -122,8 +122,9 @@ GAMES = [
                   "режим на двоих за одной клавиатурой.||Установка займёт 6 Мб на жёстком диске."),
         ("Icon", r"data\icons\tank.ico"),
         ("CaptionA", "INSTALL"),
+        ("ActionA", r"demos\tank\setup.sh"),
         ("CaptionB", "ПАТЧ 1.1"),
-        ("ActionB", r"demos\tank\patch11.exe"),
+        ("ActionB", r"demos\tank\patch11.sh"),
     ]),
     ("Pixel Pirates", [
         ("TitleA", "Pixel Pirates"),
@@ -132,7 +133,7 @@ GAMES = [
                   "плаваний не бывает.||A cheerful pirate strategy game with random maps."),
         ("Icon", r"data\icons\pirates.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\pirates\setup.exe"),
+        ("ActionB", r"demos\pirates\setup.sh"),
     ]),
     ("Нитро Ралли", [
         ("TitleA", "Нитро Ралли"),
@@ -141,7 +142,7 @@ GAMES = [
                   "баллоне. Поддерживаются рули и джойстики."),
         ("Icon", r"data\shots\nitro.jx"),
         ("CaptionA", "ИГРАТЬ"),
-        ("ActionA", r"demos\nitro\nitro.exe"),
+        ("ActionA", r"demos\nitro\nitro.sh"),
     ]),
     ("Hex Tactics", [
         ("TitleA", "Hex Tactics"),
@@ -150,7 +151,7 @@ GAMES = [
                   "карте. Кампания из 18 сценариев."),
         ("Icon", r"DATA\ICONS\HEX.ICO"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\hex\setup.exe"),
+        ("ActionB", r"demos\hex\setup.sh"),
     ]),
     ("7 Ветров", [
         ("ActionC", "0"),
@@ -161,7 +162,7 @@ GAMES = [
                   "пиратам. Семь ветров дуют по-разному в каждом сезоне."),
         ("Icon", r"data\icons\compass.emf"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\winds\setup.exe"),
+        ("ActionB", r"demos\winds\setup.sh"),
     ]),
     ("1944: Бастион", [
         ("ActionC", "3"),
@@ -170,7 +171,7 @@ GAMES = [
         ("InfoA", "Жанр: варгейм|Разработчик: Штаб Геймс"),
         ("InfoB", "Оборона приморской крепости: минные поля, береговые батареи и десант на рассвете."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\bastion\setup.exe"),
+        ("ActionB", r"demos\bastion\setup.sh"),
     ]),
     ("Skyhaven Patch 1.2", [
         ("ActionC", "1"),
@@ -178,11 +179,11 @@ GAMES = [
     ]),
     ("Orbit Mechanic", [
         ("actionc", "2"),
-        ("ActionB", r"demos\orbit\setup.exe"),
+        ("ActionB", r"demos\orbit\setup.sh"),
     ]),
     ("Drakkar Online", [
         ("ActionC", "0x2"),
-        ("ActionA", r"demos\drakkar\client.exe"),
+        ("ActionA", r"demos\drakkar\client.sh"),
         ("ActionB", r"data\docs\drakkar.txt"),
     ]),
     # Names in Cyrillic, written here in capitals while the files on the disc
@@ -203,9 +204,9 @@ GAMES = [
                   "за семь ночей."),
         ("Icon", r"data\icons\mansion.ico"),
         ("CaptionA", ""),
-        ("ActionA", r"demos\mansion\intro.exe"),
+        ("ActionA", r"demos\mansion\intro.sh"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\mansion\setup.exe"),
+        ("ActionB", r"demos\mansion\setup.sh"),
     ]),
     ("Квест: Тень Луны", [
         ("TitleA", "Тень Луны"),
@@ -226,7 +227,7 @@ GAMES = [
         ("Icon", r"data\shots\nanobots1.jpg"),
         ("imageList", r"data\shots\nanobots.il"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\nanobots\setup.exe"),
+        ("ActionB", r"demos\nanobots\setup.sh"),
     ]),
     ("Rune Smith", [
         ("TitleA", "Rune Smith"),
@@ -236,7 +237,7 @@ GAMES = [
                   "уходят в подземелья. Если герой не вернётся, меч вернётся к вам."),
         ("Icon", r"data\icons\runesmith.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\runesmith\setup.exe"),
+        ("ActionB", r"demos\runesmith\setup.sh"),
     ]),
     ("Подземка 2", [
         ("TitleA", "Подземка 2"),
@@ -245,7 +246,7 @@ GAMES = [
         ("InfoB", "Прокладывайте линии, стройте станции и следите, чтобы поезда ходили по расписанию."),
         ("Icon", r"data\icons\metro.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\metro\setup.exe"),
+        ("ActionB", r"demos\metro\setup.sh"),
         ("CaptionC", "ВЫХОД"),
     ]),
     ("Turbo Chess 98", [
@@ -255,7 +256,7 @@ GAMES = [
         ("InfoB", "Десять уровней сложности, библиотека дебютов и разбор партий."),
         ("Icon", r"data\icons\chess.ico"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\chess\setup.exe"),
+        ("ActionB", r"demos\chess\setup.sh"),
     ]),
     ("Volcano Rush", [
         ("TitleA", "Volcano Rush"),
@@ -263,7 +264,7 @@ GAMES = [
         ("InfoA", "Жанр: платформер"),
         ("InfoB", "Бегите от лавы вверх по склону вулкана, собирая кристаллы."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\volcano\setup.exe"),
+        ("ActionB", r"demos\volcano\setup.sh"),
     ]),
     ("Zeppelin Wars", [
         ("TitleA", "Zeppelin Wars"),
@@ -271,7 +272,7 @@ GAMES = [
         ("InfoA", "Жанр: симулятор|Игроков: до 8 по сети"),
         ("InfoB", "Тяжёлые дирижабли, медленные и опасные. Сетевая игра по IPX и TCP/IP."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\zeppelin\setup.exe"),
+        ("ActionB", r"demos\zeppelin\setup.sh"),
     ]),
     ("xenon Drift", [
         ("TitleA", "xenon Drift"),
@@ -279,7 +280,7 @@ GAMES = [
         ("InfoA", "Жанр: гонки"),
         ("InfoB", "Неоновые трассы, скорость 900 км/ч и музыка в стиле техно."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\xenon\setup.exe"),
+        ("ActionB", r"demos\xenon\setup.sh"),
     ]),
     ("Шахтёр", [
         ("TitleA", "Шахтёр"),
@@ -287,7 +288,7 @@ GAMES = [
         ("InfoA", "Жанр: аркада|Размер: 800 Кб"),
         ("InfoB", "Копайте вглубь, собирайте самоцветы и не забывайте про воздух."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\miner\setup.exe"),
+        ("ActionB", r"demos\miner\setup.sh"),
     ]),
     ("Элементаль", [
         ("TitleA", "Элементаль"),
@@ -295,7 +296,7 @@ GAMES = [
         ("InfoA", "Жанр: RPG|Разработчик: Четыре стихии"),
         ("InfoB", "Огонь, вода, земля и воздух: соберите четыре камня стихий."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\elemental\setup.exe"),
+        ("ActionB", r"demos\elemental\setup.sh"),
     ]),
     ("Ящик Пандоры", [
         ("TitleA", "Ящик Пандоры"),
@@ -303,7 +304,7 @@ GAMES = [
         ("InfoA", "Жанр: логика|Уровней: 60"),
         ("InfoB", "Откройте ящик, не выпустив наружу ни одной беды."),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\pandora\setup.exe"),
+        ("ActionB", r"demos\pandora\setup.sh"),
     ]),
 ]
 
@@ -315,7 +316,7 @@ DEMOS = [
         ("InfoA", "Genre: racing|Developer: Gravel Pit Studios|Size: 24 MB"),
         ("InfoB", "Mud, gravel and snow on two stages of the full game."),
         ("CaptionA", "PLAY"),
-        ("ActionA", r"demos\rally\rally.exe"),
+        ("ActionA", r"demos\rally\rally.sh"),
         ("CaptionB", "PRINT"),
         ("ActionB", "print"),
         ("article", r"data\articles\rally.rtf"),
@@ -329,14 +330,14 @@ DEMOS = [
                   "three dives.||Демо-версия: первые три погружения."),
         ("Icon", r"data\icons\diver.ico"),
         ("CaptionA", "PLAY"),
-        ("ActionA", r"demos\deepdive\dive.exe"),
+        ("ActionA", r"demos\deepdive\dive.sh"),
         ("CaptionB", "READ.ME"),
         ("ActionB", r"data\docs\deepdive.txt"),
         ("CaptionC", "BACK"),
     ]),
     ("Frontier 2100", [
         ("ActionC", "1"),
-        ("ActionA", r"demos\frontier\setup.exe"),
+        ("ActionA", r"demos\frontier\setup.sh"),
     ]),
     ("Lost Temple Demo", [
         ("TitleA", "Lost Temple"),
@@ -348,9 +349,9 @@ DEMOS = [
         ("InfoA", "Genre: arcade|Developer: Meter Running|Size: 9 MB"),
         ("InfoB", "Pick up aliens, mind the traffic and land softly: the tip depends on it."),
         ("CaptionA", "PLAY"),
-        ("ActionA", r"demos\spacecab\cab.exe"),
+        ("ActionA", r"demos\spacecab\cab.sh"),
         ("CaptionB", "INSTALL"),
-        ("ActionB", r"demos\spacecab\setup.exe"),
+        ("ActionB", r"demos\spacecab\setup.sh"),
     ]),
     ("Mech Arena Demo", [
         ("TitleA", "Mech Arena"),
@@ -359,7 +360,7 @@ DEMOS = [
         ("InfoB", "The demo version of the robot fighting game reviewed in this issue."),
         ("Icon", r"data\icons\mech.ico"),
         ("CaptionA", "PLAY"),
-        ("ActionA", r"demos\mecharena\demo.exe"),
+        ("ActionA", r"demos\mecharena\demo.sh"),
     ]),
 ]
 
@@ -659,7 +660,25 @@ MINESWEEPER_RULES = """\
 Число в клетке - сколько мин вокруг неё, по всем трём осям.
 """
 
-# The disc ships no programs; this stand-in for the demo opens its rules, so
+# The disc ships no programs. Every demo and installer it names is a stand-in
+# script that opens this note, so that every launch on the disc works.
+DEMO_NOTE = """\
+Zarvinex DemoCD: пример диска
+=============================
+
+На настоящем диске здесь запустилась бы демо-версия или программа установки.
+Этот пример диска программ не содержит.
+
+On a real disc the demo or installer would start here. This sample disc
+carries no programs.
+"""
+
+DEMO_STAND_IN = """\
+#!/bin/sh
+exec xdg-open "data/docs/demo.txt"
+"""
+
+# This stand-in for the demo opens its rules, so
 # that the list entry does something a reader can see. The shell starts it in
 # the disc's root.
 MINESWEEPER_STAND_IN = """\

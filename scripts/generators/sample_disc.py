@@ -98,6 +98,30 @@ def put_articles_and_documents(disc):
     put_text(disc, "data/docs/deepdive.txt", content.DEEPDIVE_TEXT)
     put_text(disc, "data/docs/правила сапёра.txt", content.MINESWEEPER_RULES)
     disc.put("demos/сапёр/запуск.sh", content.MINESWEEPER_STAND_IN.encode("utf-8"), executable=True)
+    put_text(disc, "data/docs/demo.txt", content.DEMO_NOTE)
+    put_demo_stand_ins(disc)
+
+
+def named_demos():
+    """The programs under demos\\ that the content files name, each once."""
+    def pairs(node):
+        if isinstance(node, tuple) and len(node) == 2 and all(isinstance(part, str) for part in node):
+            yield node
+        elif isinstance(node, (list, tuple)):
+            for child in node:
+                yield from pairs(child)
+
+    names = set()
+    for key, value in pairs([content.GAMES, content.DEMOS, content.HIT, content.ICE_FRONT]):
+        if key.startswith("Action") and value.startswith("demos\\") and value.endswith(".sh"):
+            names.add(value.replace("\\", "/"))
+    return sorted(names)
+
+
+def put_demo_stand_ins(disc):
+    for path in named_demos():
+        if path != "demos/сапёр/запуск.sh":
+            disc.put(path, content.DEMO_STAND_IN.encode("utf-8"), executable=True)
 
 
 def put_screenshots(disc):

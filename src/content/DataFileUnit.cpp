@@ -16,10 +16,11 @@ namespace {
 // Large enough that a content file is read in one go, small enough to hold for any file.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-// Feeds the file to the handler block by block and stops as soon as the handler has its answer,
-// so that a huge file named by mistake costs neither memory nor, mostly, time. A name that leads to
-// no regular file reads as a missing file.
-void ScanFile(const std::string& fileName, ContentScanner::Handler& handler) {
+}  // namespace
+
+// Stops as soon as the handler has its answer, so that a huge file named by mistake costs neither
+// memory nor, mostly, time.
+void ScanContentFile(const std::string& fileName, ContentScanner::Handler& handler) {
     std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
         return;
@@ -35,10 +36,12 @@ void ScanFile(const std::string& fileName, ContentScanner::Handler& handler) {
     scanner.Finish();
 }
 
+namespace {
+
 std::optional<std::string> LookUp(const std::string& fileName, const std::string& section,
                                   const std::string& key) {
     ValueLookup lookup(section, key);
-    ScanFile(fileName, lookup);
+    ScanContentFile(fileName, lookup);
     return lookup.Value();
 }
 
@@ -104,7 +107,7 @@ std::int32_t ReadDataInteger(const std::string& fileName, const std::string& sec
 void ReadDataSections(const std::string& fileName, std::vector<std::string>& names) {
     names.clear();
     SectionList list(names);
-    ScanFile(fileName, list);
+    ScanContentFile(fileName, list);
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {

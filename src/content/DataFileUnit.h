@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/ContentScanner.h"
+
 // Reads the disc's content files: INI-style text in the disc's code page, read the way the
 // Windows profile reader reads it. Every call opens its file afresh through the path resolver and
 // keeps nothing afterwards, so a changed file is seen at once; a missing or unreadable file reads
@@ -32,5 +34,9 @@ void ReadDataSections(const std::string& fileName, std::vector<std::string>& nam
 // significant digits, read as a 32-bit two's-complement number) or a decimal one (an optional sign
 // and digits within the range of a 32-bit integer), and nothing after it.
 std::optional<std::int32_t> ParseInteger(std::string_view text);
+
+// Feeds a content file to a handler block by block, as every read above does; a name that leads to
+// no regular file feeds nothing. For tools that need more of a file than one key at a time.
+void ScanContentFile(const std::string& fileName, ContentScanner::Handler& handler);
 
 }  // namespace DataFileUnit

@@ -40,6 +40,7 @@ constexpr int kLinesPerColumn = 19;
 constexpr int kFirstIndexA = 1;
 constexpr int kFirstIndexB = kFirstIndexA + kLinesPerColumn;
 constexpr char kMainSection[] = "@Main";
+static_assert(kFirstIndexB + kLinesPerColumn - 1 == kShownEntries);
 
 // A column line is the font's character height plus two pixels of leading.
 constexpr int LinePitch(int fontHeight) {
@@ -232,13 +233,21 @@ void TListForm::BackgroundImageMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftS
     MainFormUnit::MainForm->ResetHighlight();
 }
 
+std::optional<std::string> EntryCommandKey(const std::string& listFile, const std::string& entry) {
+    const std::int32_t choice = DataFileUnit::ReadDataInteger(listFile, entry, "ActionC");
+    if (choice == 1) {
+        return "ActionA";
+    }
+    if (choice == 2) {
+        return "ActionB";
+    }
+    return std::nullopt;
+}
+
 void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
     const std::string name = EntryList.at(static_cast<std::size_t>(HoverIndex));
-    const std::int32_t choice = DataFileUnit::ReadDataInteger(listFile_, name, "ActionC");
-    if (choice == 1) {
-        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, "ActionA"));
-    } else if (choice == 2) {
-        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, "ActionB"));
+    if (const std::optional<std::string> key = EntryCommandKey(listFile_, name)) {
+        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, *key));
     } else {
         MainFormUnit::CurrentSection = name;
         MainFormUnit::CurrentItemFile = listFile_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,14 @@ extern int HoverIndex;
 // letter. Hyphens and apostrophes decide only between names that are
 // otherwise equal.
 bool EntryNameLess(std::string_view left, std::string_view right);
+
+// What a click on an entry does: the key whose command it hands to the
+// desktop ("ActionA" when the entry's "ActionC" is 1, "ActionB" when it is
+// 2), or nothing when it opens the item page on the entry's section.
+std::optional<std::string> EntryCommandKey(const std::string& listFile, const std::string& entry);
+
+// The entries a list page shows: those at indexes 1 to 38 of the sorted list.
+inline constexpr int kShownEntries = 38;
 
 // Makes a list page owned by the given form and records it in ListForm.
 Ui::TForm* CreateListPage(Ui::TForm* owner);

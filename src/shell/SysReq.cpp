@@ -149,22 +149,40 @@ std::string WorkingDirectory() {
 
 }  // namespace
 
+TCommandKind KindOf(const fs::path& resolved) {
+    if (!IsRegularFile(resolved)) {
+        return TCommandKind::Missing;
+    }
+    if (IsWindowsProgram(resolved)) {
+        return TCommandKind::WindowsProgram;
+    }
+    return IsNativeProgram(resolved) ? TCommandKind::NativeProgram : TCommandKind::Document;
+}
+
+std::optional<std::string> WineProgram() {
+    return FindProgram("wine");
+}
+
 TLaunch LaunchFor(std::string_view command) {
     const fs::path resolved = PathResolver::ResolvePath(command);
-    if (IsRegularFile(resolved)) {
-        if (IsWindowsProgram(resolved)) {
-            if (std::optional<std::string> wine = FindProgram("wine")) {
+    switch (KindOf(resolved)) {
+        case TCommandKind::WindowsProgram:
+            if (std::optional<std::string> wine = WineProgram()) {
                 const std::string file = AsFileArgument(resolved);
                 if (CaseFold::EqualsIgnoringCase(resolved.extension().native(), ".msi")) {
                     return {std::move(*wine), {"msiexec", "/i", file}};
                 }
                 return {std::move(*wine), {file}};
             }
-        } else if (IsNativeProgram(resolved)) {
+            break;
+        case TCommandKind::NativeProgram: {
             // An absolute path, so that a bare name is never looked up on PATH.
             std::error_code error;
             return {fs::absolute(resolved, error).lexically_normal().native(), {}};
         }
+        case TCommandKind::Document:
+        case TCommandKind::Missing:
+            break;
     }
     return {"xdg-open", {AsFileArgument(resolved)}};
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,16 @@ struct TLaunch {
 
     bool operator==(const TLaunch&) const = default;
 };
+
+// What a command's file is, as the launcher treats it: a Windows program goes
+// to Wine, a native program (an executable ELF file or script) is started
+// directly, and a document, or a name that leads to no regular file, goes to
+// xdg-open.
+enum class TCommandKind { Missing, WindowsProgram, NativeProgram, Document };
+TCommandKind KindOf(const std::filesystem::path& resolved);
+
+// Wine as found on PATH, or nothing when this machine has none.
+std::optional<std::string> WineProgram();
 
 // The one place that decides how a command is opened. The name goes through
 // the path resolver; a Windows program goes to Wine when `wine` is on PATH, a

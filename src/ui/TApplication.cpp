@@ -147,11 +147,19 @@ std::string TApplication::ErrorBoxText(std::string_view message) {
     return text;
 }
 
+void TApplication::SetErrorBoxHandler(std::function<void(const std::string& text)> handler) {
+    errorBoxHandler_ = std::move(handler);
+}
+
 void TApplication::PostException(std::string message) {
     QTimer::singleShot(0, [message = std::move(message)] { Application().ShowException(message); });
 }
 
 void TApplication::ShowException(std::string_view message) {
+    if (errorBoxHandler_) {
+        errorBoxHandler_(ErrorBoxText(message));
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, DecodeText(title_), DecodeText(ErrorBoxText(message)),
                     QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

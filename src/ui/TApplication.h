@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class TApplication {
     // "." in byte order. It stays above every window of the program.
     void ShowException(std::string_view message);
     static std::string ErrorBoxText(std::string_view message);
+    // Tools that open the program's windows without a user to answer a box
+    // take its text here instead.
+    void SetErrorBoxHandler(std::function<void(const std::string& text)> handler);
     // Shows the error box once the current event is done: for errors found
     // while painting, which must not raise there.
     void PostException(std::string message);
@@ -74,6 +78,7 @@ class TApplication {
     std::vector<QPointer<TForm>> minimized_;
     bool terminated_ = false;
     bool restoring_ = false;
+    std::function<void(const std::string& text)> errorBoxHandler_;
 };
 
 TApplication& Application();

@@ -87,17 +87,26 @@ void TLabel::AdjustBounds() {
     SetBounds(left, Top(), widest, height);
 }
 
+TLabel::TLaidOutText TLabel::LayOut() const {
+    const TResolvedFont& resolved = ResolveFont(font_);
+    TLaidOutText text;
+    text.rows = LayoutRows(caption_, resolved.encoding, resolved.metrics, wordWrap_, Width());
+    for (const QString& row : text.rows) {
+        text.widths.push_back(resolved.metrics.horizontalAdvance(row));
+    }
+    text.rowHeight = RowHeight(resolved.metrics);
+    text.ascent = resolved.metrics.ascent();
+    return text;
+}
+
 void TLabel::Paint(QPainter& painter) {
     const QRect box = BoundsRect();
     if (!transparent_) {
         painter.fillRect(box, ToQColor(color_));
     }
     const TResolvedFont& resolved = ResolveFont(font_);
-    const QFontMetrics& metrics = resolved.metrics;
-    const auto rows = LayoutRows(caption_, resolved.encoding, metrics, wordWrap_, box.width());
-    const int rowHeight = RowHeight(metrics);
-    const int textHeight = static_cast<int>(rows.size()) * rowHeight;
-
+    const TLaidOutText text = LayOut();
+    const int textHeight = static_cast<int>(text.rows.size()) * text.rowHeight;
     int y = box.top();
     if (layout_ == TTextLayout::tlCenter) {
         y += (box.height() - textHeight) / 2;
@@ -106,14 +115,14 @@ void TLabel::Paint(QPainter& painter) {
     }
     painter.setFont(resolved.font);
     painter.setPen(ToQColor(font_.Color()));
-    for (const QString& row : rows) {
+    for (std::size_t row = 0; row < text.rows.size(); ++row) {
         int x = box.left();
         if (alignment_ != TAlignment::taLeftJustify) {
-            const int free = box.width() - metrics.horizontalAdvance(row);
+            const int free = box.width() - text.widths[row];
             x += alignment_ == TAlignment::taCenter ? free / 2 : free;
         }
-        painter.drawText(QPoint(x, y + metrics.ascent()), row);
-        y += rowHeight;
+        painter.drawText(QPoint(x, y + text.ascent), text.rows[row]);
+        y += text.rowHeight;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "ui/TControl.h"
 #include "ui/TFont.h"
@@ -44,6 +46,17 @@ class TLabel : public TControl {
     // them whichever face stands in for the one asked for.
     int RowPitch() const { return rowPitch_; }
     void SetRowPitch(int rowPitch);
+
+    // The caption laid out at the label's width as Paint draws it: its rows,
+    // the width of each, the distance between their tops and the height of
+    // the baseline in a row. Tools measure by it whether a text fits its box.
+    struct TLaidOutText {
+        std::vector<QString> rows;
+        std::vector<int> widths;
+        int rowHeight = 0;
+        int ascent = 0;
+    };
+    TLaidOutText LayOut() const;
 
     void Paint(QPainter& painter) override;
 

@@ -41,30 +41,44 @@ QImage Render(const Ui::TGraphic* graphic, const Frame& frame) {
 
 }  // namespace
 
-int CheckPicture(const std::string& fileName, const std::string& outDir, std::ostream& out) {
+PictureLoad LoadAsItemPage(const std::string& fileName) {
     // The picture is loaded as an item page loads it, with the disc's own
     // extensions known.
     ItemFormUnit::RegisterDiscPictureFormats();
-    std::shared_ptr<Ui::TGraphic> graphic;
+    PictureLoad load;
     try {
-        graphic = Pictures::LoadPictureFile(fileName);
+        load.graphic = Pictures::LoadPictureFile(fileName);
     } catch (const Pictures::EPictureError& error) {
-        out << error.what() << "\n";
-        return 1;
+        load.problem = error.what();
+        return load;
     }
-    out << Pictures::DescribePicture(graphic.get()) << "\n";
-    if (const auto* jpeg = dynamic_cast<const Pictures::TJpegGraphic*>(graphic.get())) {
+    // A JPEG is decoded when it is first drawn, and fails there.
+    if (const auto* jpeg = dynamic_cast<const Pictures::TJpegGraphic*>(load.graphic.get())) {
         jpeg->Decode();
         if (jpeg->DecodeError()) {
-            out << Ui::TApplication::ErrorBoxText(*jpeg->DecodeError()) << "\n";
-            return 1;
+            load.problem = Ui::TApplication::ErrorBoxText(*jpeg->DecodeError());
         }
+    }
+    return load;
+}
+
+int CheckPicture(const std::string& fileName, const std::string& outDir, std::ostream& out) {
+    const PictureLoad load = LoadAsItemPage(fileName);
+    // A file without an extension loads as an empty picture.
+    if (!load.graphic && load.problem) {
+        out << *load.problem << "\n";
+        return 1;
+    }
+    out << Pictures::DescribePicture(load.graphic.get()) << "\n";
+    if (load.problem) {
+        out << *load.problem << "\n";
+        return 1;
     }
     if (!outDir.empty()) {
         const QString dir = QString::fromStdString(outDir);
         QDir().mkpath(dir);
         for (const Frame& frame : kFrames) {
-            Render(graphic.get(), frame).save(dir + "/" + frame.file, "PNG");
+            Render(load.graphic.get(), frame).save(dir + "/" + frame.file, "PNG");
         }
     }
     return 0;

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "ui/TGraphic.h"
+
 namespace DemoCdCheck {
+
+// A picture as the item page loads and first draws it: the graphic when it
+// loads, and what went wrong, in the words the shell raises, when it fails to
+// load or to decode.
+struct PictureLoad {
+    std::shared_ptr<Ui::TGraphic> graphic;
+    std::optional<std::string> problem;
+};
+PictureLoad LoadAsItemPage(const std::string& fileName);
 
 // Checks one picture file as the shell would load and draw it; returns the
 // exit status.

@@ -1,0 +1,2 @@
+#!/bin/sh
+exec xdg-open "data/docs/demo.txt"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The disc checker's page pictures against the shell's own window on a real
+# X server: the main window at start, with the start entry's about page
+# beside it, and after a click on entry 2, with its list page, must match
+# what the checker drew offscreen for the same disc pixel for pixel.
+# Usage: checker_render.sh SHELL SOURCE-DIR CHECKER
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+checker=$3
+
+pictures=$(mktemp -d)
+scratch+=("$pictures")
+status=0
+"$checker" "$source_dir/sample-disc" --render "$pictures" >/dev/null || status=$?
+[ "$status" -eq 0 ] || fail "the checker found errors on the sample disc (status $status)"
+
+# The picture the contact sheet lists under a caption.
+picture_of() {
+  grep -o "page-[0-9]*\.png\" alt=\"\"><figcaption>main menu: $1<" "$pictures/index.html" |
+    head -n 1 | cut -d'"' -f1
+}
+
+# same_as_screen PICTURE [SECONDS]: waits until the window's place on the
+# screen holds exactly the picture; prints the last count of differing pixels.
+same_as_screen() {
+  local deadline=$((SECONDS + ${2:-10})) differing=
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    import -window root -crop 640x480+192+144 +repage "$pictures/screen.png"
+    differing=$(compare -metric AE "$pictures/$1" "$pictures/screen.png" null: 2>&1 || true)
+    [ "$differing" = "0" ] && return 0
+    sleep 0.1
+  done
+  echo "$differing"
+  return 1
+}
+
+start_xvfb 1024x768
+start_shell
+wait_for_window "Zarvinex DemoCD" 15 >/dev/null || fail "no main window"
+at_start=$(picture_of "at start")
+[ -n "$at_start" ] || fail "the contact sheet lists no picture of the window at start"
+differing=$(same_as_screen "$at_start" 15) ||
+  fail "the window at start differs from the checker's picture in $differing pixels"
+echo "ok: the window at start matches the checker's picture"
+
+# Entry 2's label: 107 x 23 at (8, 88) of the window; then the pointer
+# leaves the menu for the background below it, and the window is at rest.
+xdotool mousemove $((192 + 60)) $((144 + 99)) click 1
+wait_for_window "ListForm" 5 >/dev/null || fail "clicking entry 2 opened no list page"
+xdotool mousemove $((192 + 60)) $((144 + 400))
+entry2=$(picture_of "entry 2 chosen")
+differing=$(same_as_screen "$entry2" 15) ||
+  fail "the window with entry 2 chosen differs from the checker's picture in $differing pixels"
+echo "ok: the window with entry 2 chosen matches the checker's picture"
+stop_shell

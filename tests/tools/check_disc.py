@@ -1,0 +1,210 @@
+#!/usr/bin/python3
+"""democd-check on a disc made broken in every way it reports, on the sample
+disc, which must come out without errors, and on a root it cannot use.
+
+    check_disc.py CHECKER SOURCE-DIR"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+CHECKER, SOURCE = sys.argv[1], sys.argv[2]
+
+
+def content(text):
+    """A content file as a Windows editor saves it: Windows-1251, CR LF."""
+    return text.replace("\n", "\r\n").encode("cp1251")
+
+
+FILLERS = "".join(f"[Zfiller {n:02}]\nTitleA=F\nInfoB=F\n" for n in range(40))
+# Two hundred names of 100 bytes each pass the 16,384 bytes of the section list.
+LONG_SECTIONS = "[@Main]\nTitle=Long\n" + "".join(f"[{n:03}{'x' * 97}]\nActionC=1\nActionA=docs\\readme.txt\n"
+                                                   for n in range(200))
+
+
+
+def first_unlisted():
+    """The first name the section list cannot hold whole: each name takes its
+    bytes and one more, and the list one byte at its end."""
+    used = len("@Main") + 1
+    for n in range(200):
+        name = f"{n:03}{'x' * 97}"
+        used += len(name) + 1
+        if used + 1 > 16384:
+            return name
+    raise AssertionError("the names fit")
+
+
+FIRST_UNLISTED = first_unlisted()
+
+DISC = {
+    "data/menus.d": content(
+        "[Main]\nActiveMenuItem=12\n"
+        "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=about.d\n"
+        "[Menu2]\nCaption=NO ACTION\n"
+        "[Menu3]\nCaption=LIST\nAction=List\nParameter=games.d\nComment=c\n"
+        "[Menu4]\nCaption=WEB\nAction=web\nParameter=x\nComment=c\n"
+        "[Menu5]\nCaption=GAMES\nAction=list\nParameter=games.d\nComment=c\n"
+        "[Menu6]\nCaption=EMPTY\nAction=item\nParameter=empty.d\nComment=c\n"
+        "[Menu7]\nCaption=A CAPTION FAR TOO WIDE FOR ITS BUTTON\nAction=item\nParameter=Нет.d\nComment=c\n"
+        "[Menu8]\nCaption=ITEM\nAction=item\nParameter=ИГРА.D\nComment=c\n"
+        "[Menu9]\nCaption=LONG\nAction=list\nParameter=long.d\nComment=c\n"),
+    "data/about.d": content("[about]\ninfoA=Only the first text\n"),
+    "data/empty.d": content("; no sections\n"),
+    "data/игра.d": content("[Игра]\nTitleA=Игра\nInfoB=Описание\nCaptionA=RUN\nActionA=docs\\README.TXT\n"),
+    "data/long.d": content(LONG_SECTIONS),
+    "data/games.d": content(
+        "[@Main]\nTitle=Games\n"
+        "[@Aardvark]\nTitleA=A\nInfoB=B\n"
+        "[Runs missing]\nActionC=1\nActionA=tools\\missing.sh\n"
+        "[Runs nothing]\nActionC=2\n"
+        "[Windows]\nActionC=1\nActionA=demos\\setup.exe\n"
+        "[Item 1]\nInfoB=B\nIcon=icons\\gone.ico\narticle=articles\\plain.txt\nimagelist=shots\\list.il\n"
+        "CaptionA=PRINT\nActionA=print\n"
+        "[Item 2]\nTitleA=T\nInfoB=B\narticle=articles\\broken.rtf\n"
+        "[Item 3]\nTitleA=T\nInfoB=B\nimagelist=shots\\list.il\nCaptionA=PRINT\nActionA=print\n"
+        "[Item 4]\nTitleA=A title far too wide for the label that shows it on the page\nInfoB=B\n"
+        "article=articles\\gone.rtf\n"
+        "[Item 5]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
+        f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
+        "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\n"
+        + FILLERS),
+    "articles/plain.txt": b"Plain text\r\n",
+    "articles/broken.rtf": b"{\\rtf1\\ansi {\\b unclosed",
+    "shots/list.il": content("[shots\\bad.jpg]\n[shots\\pic.xyz]\n[shots\\gone.jpg]\n[SHOTS\\OK.BMP]\n"),
+    "shots/empty.il": content("; nothing\n"),
+    "shots/bad.jpg": b"\xff\xd8\xff\xe0 not a JPEG",
+    "shots/pic.xyz": b"whatever",
+    "docs/readme.txt": b"read me\r\n",
+    "demos/setup.exe": b"MZ",
+    "data/fonts/a.fx": b"not a font",
+    "data/cursors/a.cr": b"not a cursor",
+}
+
+# level, file, section, key, a part of the message. The file and section are
+# as the content files write them.
+EXPECTED = [
+    ("error", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10"),
+    ("error", r"data\menus.d", "Main", "ExitComment", "while the exit button is hovered"),
+    ("error", r"data\menus.d", "Menu1", "Comment", "\"###ERR\" while the entry is hovered"),
+    ("error", r"data\menus.d", "Menu2", "Action", "entry 2 is hidden"),
+    ("error", r"data\menus.d", "Menu3", "Action", "only in lower case"),
+    ("notice", r"data\menus.d", "Menu4", "Action", "none of \"about\", \"list\" and \"item\""),
+    ("error", r"data\menus.d", "Menu6", "Parameter", "List index out of bounds (0)"),
+    ("error", r"data\menus.d", "Menu7", "Parameter", "does not exist"),
+    ("notice", r"data\menus.d", "Menu7", "Caption", "cut off"),
+    ("notice", r"data\menus.d", "Menu8", "Parameter", "the letter case differs"),
+    ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\""),
+    ("error", r"data\long.d", FIRST_UNLISTED, "", "the section list ends at 16384 bytes"),
+    ("error", r"data\games.d", "@Aardvark", "", "sorts before \"@Main\""),
+    ("error", r"data\games.d", "Runs missing", "ActionA", "does not exist"),
+    ("error", r"data\games.d", "Runs nothing", "ActionB", "\"###ERR\" is handed to the desktop"),
+    ("error", r"data\games.d", "Item 1", "TitleA", "the title shows \"###ERR\""),
+    ("error", r"data\games.d", "Item 1", "Icon", "does not exist"),
+    ("notice", r"data\games.d", "Item 1", "article", "shown as plain text"),
+    ("error", r"shots\list.il", r"shots\bad.jpg", "", "does not show: JPEG error"),
+    ("error", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)"),
+    ("error", r"shots\list.il", r"shots\gone.jpg", "", "does not exist"),
+    ("notice", r"shots\list.il", r"SHOTS\OK.BMP", "", None),  # made below: case or load
+    ("notice", r"data\games.d", "Item 2", "article", "read only in part"),
+    ("notice", r"data\games.d", "Item 3", "imagelist", "the gallery is never shown"),
+    ("notice", r"data\games.d", "Item 3", "ActionA", "no article shows"),
+    ("notice", r"data\games.d", "Item 4", "TitleA", "cut off"),
+    ("error", r"data\games.d", "Item 4", "article", "does not exist"),
+    ("error", r"data\games.d", "Item 5", "imagelist", "names no picture"),
+    ("error", r"data\games.d", "Item 6", "InfoB", "cut at 2047"),
+    ("error", r"data\games.d", "Item 7", "ActionB", "\"###ERR\" is handed to the desktop"),
+    ("error", r"data\games.d", "Zfiller 27", "", "can never be reached"),
+    ("notice", r"data\fonts\a.fx", "", "", "does not load"),
+    ("notice", r"data\fonts\b.fx", "", "", "missing"),
+    ("notice", r"data\cursors\a.cr", "", "", "damaged or no cursor"),
+]
+
+
+if shutil.which("wine") is None:
+    EXPECTED.append(("notice", r"data\games.d", "Windows", "ActionA", "no Wine"))
+
+
+def tiny_bmp():
+    """A 1 x 1 24-bit bitmap."""
+    import struct
+    pixels = b"\x00\x00\xff\x00"
+    header = struct.pack("<IiiHHIIiiII", 40, 1, 1, 1, 24, 0, len(pixels), 0, 0, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
+
+
+def make_disc(root):
+    files = dict(DISC, **{"shots/ok.bmp": tiny_bmp()})
+    for name, data in files.items():
+        path = os.path.join(root, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(data)
+
+
+def run(*arguments):
+    result = subprocess.run([CHECKER, *arguments], capture_output=True)
+    return result.returncode, result.stdout.decode("utf-8")
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def check_broken_disc(root):
+    status, output = run(root, "--json")
+    if status != 1:
+        fail(f"the broken disc gives status {status}, not 1")
+    findings = json.loads(output)
+    for level, file, section, key, part in EXPECTED:
+        if part is None:
+            part = "the letter case differs"
+        found = [f for f in findings if (f["level"], f["file"], f["section"], f["key"]) ==
+                 (level, file, section, key) and part in f["message"]]
+        if not found:
+            near = [f for f in findings if f["file"] == file and f["section"] == section]
+            fail(f"no {level} for {file} [{section}] {key} saying {part!r}; found there: {near}")
+    # Sorted, "@Aardvark" takes the place of "@Main", which shows as an entry
+    # in its turn: places 2 to 38 hold the seven items, the three commands and
+    # fillers 00 to 26.
+    unexpected = [f for f in findings if f["section"].startswith("Zfiller") and int(f["section"][-2:]) < 27]
+    if unexpected:
+        fail(f"reachable entries reported: {unexpected}")
+    # The text report says the same, a line each.
+    status, text = run(root)
+    if status != 1 or "error: shots\\list.il [shots\\gone.jpg]: the gallery picture" not in text:
+        fail("the text report lacks the missing gallery picture:\n" + text)
+    print(f"ok: the broken disc gives {len(EXPECTED)} expected findings and status 1")
+
+
+def check_sample_disc():
+    status, output = run(os.path.join(SOURCE, "sample-disc"), "--json")
+    errors = [f for f in json.loads(output) if f["level"] == "error"]
+    if status != 0 or errors:
+        fail(f"the sample disc gives status {status} and errors {errors}")
+    print("ok: the sample disc has no errors")
+
+
+def check_unusable_root(scratch):
+    status, _ = run(os.path.join(scratch, "no such folder"))
+    if status != 2:
+        fail(f"a missing disc root gives status {status}, not 2")
+    print("ok: a missing disc root gives status 2")
+
+
+def main():
+    scratch = tempfile.mkdtemp()
+    try:
+        root = os.path.join(scratch, "disc")
+        make_disc(root)
+        check_broken_disc(root)
+        check_sample_disc()
+        check_unusable_root(scratch)
+    finally:
+        shutil.rmtree(scratch)
+
+
+main()

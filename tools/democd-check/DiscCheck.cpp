@@ -1,0 +1,550 @@
+#include "DiscCheck.h"
+
+#include <sys/statvfs.h>
+
+#include <QString>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "PictureCheck.h"
+#include "assets/FontFaces.h"
+#include "content/CaseFold.h"
+#include "content/DataFileUnit.h"
+#include "content/DiscFile.h"
+#include "content/PathResolver.h"
+#include "content/SectionList.h"
+#include "content/ValueLookup.h"
+#include "mainmenu/MainFormUnit.h"
+#include "pages/ListFormUnit.h"
+#include "pictures/CursorFiles.h"
+#include "richtext/RtfReader.h"
+#include "shell/SysReq.h"
+#include "ui/FontResolver.h"
+#include "ui/PrivateFonts.h"
+
+namespace DemoCdCheck {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMissing = DataFileUnit::kMissingString;
+// The article box reads at most this much of a file.
+constexpr std::uintmax_t kArticleBytes = 16 * 1024 * 1024;
+
+std::string Quoted(const std::string& discText) {
+    return "\"" + ForDisplay(discText) + "\"";
+}
+
+bool IsMissing(const std::string& value) {
+    return value == kMissing;
+}
+
+bool IsUnset(const std::string& value) {
+    return value.empty() || IsMissing(value);
+}
+
+std::string ReadKey(const Place& place) {
+    return DataFileUnit::ReadDataString(place.file, place.section, place.key);
+}
+
+Place WithKey(Place place, std::string key) {
+    place.key = std::move(key);
+    return place;
+}
+
+// Every section and every overlong value of a content file, read without the
+// reader's limits, to compare with what the reader yields.
+class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
+  public:
+    struct LongValue {
+        std::string section;
+        std::string key;
+        std::uint64_t length;
+    };
+    std::vector<std::string> sections;
+    std::vector<LongValue> longValues;
+
+    std::size_t SectionNameLimit() const override { return DataFileUnit::kSectionListBytes; }
+    void OnSection(const DataFileUnit::TrimmedField& name) override {
+        sections.emplace_back(name.Kept());
+    }
+    std::optional<std::size_t> KeyNameLimit() const override { return 256; }
+    std::optional<std::size_t> OnKey(const DataFileUnit::TrimmedField& key) override {
+        key_ = key.Kept();
+        return 0;
+    }
+    void OnValue(const DataFileUnit::TrimmedField& value) override {
+        if (value.Length() > DataFileUnit::kMaxValueLength && !sections.empty()) {
+            longValues.push_back({sections.back(), key_, value.Length()});
+        }
+    }
+    bool IsDone() const override { return false; }
+
+  private:
+    std::string key_;
+};
+
+// Splits a name at both kinds of separator.
+std::vector<std::string> Components(std::string_view name) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : name) {
+        if (c == '\\' || c == '/') {
+            parts.push_back(std::exchange(part, {}));
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// A component on disk spells the name's component exactly when it holds the
+// same bytes or the same text in UTF-8, as a Linux mount shows it.
+bool SpelledExactly(const std::string& named, const std::string& onDisk) {
+    return named == onDisk || ForDisplay(named) == onDisk;
+}
+
+// The names on disk, in the name's spelling, of the components whose letter
+// case differs; empty when the disc spells every component as the content
+// file does.
+std::string CaseDifference(std::string_view name, const fs::path& resolved) {
+    const std::vector<std::string> named = Components(name);
+    const std::vector<std::string> onDisk = Components(resolved.native());
+    if (named.size() != onDisk.size()) {
+        return {};
+    }
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        if (!SpelledExactly(named[i], onDisk[i])) {
+            return resolved.native();
+        }
+    }
+    return {};
+}
+
+// A name as a Linux mount stores it, UTF-8 or the disc's own bytes.
+std::string DiskNameForDisplay(const std::string& bytes) {
+    return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes ? bytes : ForDisplay(bytes);
+}
+
+bool OnNoExecMount(const fs::path& path) {
+    struct statvfs info {};
+    return statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_NOEXEC) != 0;
+}
+
+}  // namespace
+
+const char* const DiscCheck::kMainPage = "main menu";
+
+void DiscCheck::Run() {
+    findings_.Page(kMainPage);
+    CheckFonts();
+    CheckCursor();
+    CheckMenu();
+}
+
+bool DiscCheck::FirstVisit(const std::string& identity) {
+    return visited_.insert(identity).second;
+}
+
+void DiscCheck::AddPage(PageRef page) {
+    pages_.push_back(std::move(page));
+}
+
+void DiscCheck::RequireKey(const Place& place, const std::string& value,
+                           const std::string& effect) {
+    if (IsMissing(value)) {
+        findings_.Error(place, "the key is missing: " + effect);
+    }
+}
+
+void DiscCheck::CheckFonts() {
+    for (const char* file : MainFormUnit::kFontFiles) {
+        const Place place{kMainPage, file, "", ""};
+        if (!fs::exists(PathResolver::ResolvePath(file))) {
+            findings_.Notice(place, "the font file is missing; its faces are drawn in substitutes");
+        } else if (!Ui::PrivateFonts::AddFontFile(file)) {
+            findings_.Notice(place, "the font file does not load; it adds no face");
+        }
+    }
+    for (const char* face :
+         {Assets::kRubricaFace, Assets::kPragmaticaFace, Assets::kPragmaticaCondFace}) {
+        Ui::TFont font;
+        font.SetName(face);
+        if (!Ui::ResolveFont(font).faceFound) {
+            findings_.Notice({kMainPage, "data\\fonts", "", ""},
+                             std::string("no font file provides the face \"") + face +
+                                 "\"; it is drawn in \"" + std::string(Ui::SubstituteFace(face)) +
+                                 "\"");
+        }
+    }
+}
+
+void DiscCheck::CheckCursor() {
+    const Place place{kMainPage, MainFormUnit::kCursorFile, "", ""};
+    if (!fs::exists(PathResolver::ResolvePath(MainFormUnit::kCursorFile))) {
+        findings_.Notice(place, "the cursor file is missing; the standard arrow is shown");
+    } else if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
+        findings_.Notice(place,
+                         "the cursor file is damaged or no cursor; the standard arrow is shown");
+    }
+}
+
+void DiscCheck::CheckMenu() {
+    const std::string file = MainFormUnit::kMenuFile;
+    if (!CheckNamedFile({kMainPage, file, "", ""}, file, "the menu file")) {
+        findings_.Error({kMainPage, file, "", ""}, "without it the menu shows no entry");
+        return;
+    }
+    SurveyContentFile(kMainPage, file);
+    for (int number = 1; number <= MainFormUnit::kMenuEntries; ++number) {
+        CheckMenuEntry(number);
+    }
+    CheckStartEntry();
+    RequireKey({kMainPage, file, "Main", "ExitComment"},
+               DataFileUnit::ReadDataString(file, "Main", "ExitComment"),
+               "the status line shows \"###ERR\" while the exit button is hovered");
+}
+
+void DiscCheck::CheckMenuEntry(int number) {
+    const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(number), ""};
+    const std::string caption = ReadKey(WithKey(entry, "Caption"));
+    const std::string action = ReadKey(WithKey(entry, "Action"));
+    if (IsMissing(caption) && IsMissing(action)) {
+        // An unused place of the menu.
+        return;
+    }
+    if (IsMissing(caption) || IsMissing(action)) {
+        findings_.Error(WithKey(entry, IsMissing(caption) ? "Caption" : "Action"),
+                        "the key is missing, so entry " + std::to_string(number) + " is hidden");
+        return;
+    }
+    RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
+               "the status line shows \"###ERR\" while the entry is hovered or selected");
+    CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
+}
+
+void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
+                                 const std::string& parameter) {
+    const bool isPage = action == "about" || action == "list" || action == "item";
+    if (!isPage) {
+        const bool isCaseSlip = CaseFold::EqualsIgnoringCase(action, "about") ||
+                                CaseFold::EqualsIgnoringCase(action, "list") ||
+                                CaseFold::EqualsIgnoringCase(action, "item");
+        if (isCaseSlip) {
+            findings_.Error(place, "the action " + Quoted(action) +
+                                       " opens nothing: the shell knows it only in lower case");
+        } else {
+            findings_.Notice(place, "the action " + Quoted(action) +
+                                        " is none of \"about\", \"list\" and \"item\"; choosing "
+                                        "the entry opens nothing");
+        }
+        return;
+    }
+    const Place parameterPlace = WithKey(place, "Parameter");
+    if (IsMissing(parameter)) {
+        findings_.Error(parameterPlace,
+                        "the key is missing, so the page reads \"data\\###ERR\", which is no file");
+        return;
+    }
+    MainFormUnit::CurrentAction.Parameter = parameter;
+    const std::string file = MainFormUnit::PageFileName();
+    if (!CheckNamedFile(parameterPlace, file, "the page file")) {
+        if (action == "item") {
+            findings_.Error(parameterPlace,
+                            "choosing the entry shows the error box \"List index "
+                            "out of bounds (0)\"");
+        }
+        return;
+    }
+    if (action == "about") {
+        CheckAboutPage(file);
+    } else if (action == "list") {
+        CheckListPage(file);
+    } else {
+        std::vector<std::string> sections;
+        DataFileUnit::ReadDataSections(file, sections);
+        if (sections.empty()) {
+            findings_.Error(parameterPlace,
+                            "the file has no section, so choosing the entry shows "
+                            "the error box \"List index out of bounds (0)\"");
+            return;
+        }
+        CheckItemPage(file, sections.front());
+    }
+}
+
+void DiscCheck::CheckStartEntry() {
+    const Place place{kMainPage, MainFormUnit::kMenuFile, "Main", "ActiveMenuItem"};
+    const std::string value = ReadKey(place);
+    if (IsMissing(value)) {
+        findings_.Error(place, "the key is missing, so no entry is selected at start");
+        return;
+    }
+    const std::optional<std::int32_t> number = DataFileUnit::ParseInteger(value);
+    if (!number || *number < 0 || *number > MainFormUnit::kMenuEntries) {
+        findings_.Error(place, Quoted(value) +
+                                   " is no entry number from 0 to 10, so no entry is selected at "
+                                   "start");
+        return;
+    }
+    if (*number == 0) {
+        return;
+    }
+    const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(*number), ""};
+    if (IsMissing(ReadKey(WithKey(entry, "Caption"))) ||
+        IsMissing(ReadKey(WithKey(entry, "Action")))) {
+        findings_.Error(place, "the start entry " + std::to_string(*number) +
+                                   " is hidden: it is selected unseen and its page opens");
+    }
+}
+
+void DiscCheck::CheckAboutPage(const std::string& file) {
+    const std::string page = "about page " + file;
+    if (!FirstVisit(page)) {
+        return;
+    }
+    findings_.Page(page);
+    SurveyContentFile(page, file);
+    for (const char* key : {"infoA", "infoB"}) {
+        const Place place{page, file, "about", key};
+        RequireKey(place, ReadKey(place), "its label shows \"###ERR\"");
+    }
+    AddPage({PageRef::Kind::About, page, file, ""});
+}
+
+void DiscCheck::CheckListPage(const std::string& file) {
+    const std::string page = "list page " + file;
+    if (!FirstVisit(page)) {
+        return;
+    }
+    findings_.Page(page);
+    SurveyContentFile(page, file);
+    const Place title{page, file, "@Main", "Title"};
+    RequireKey(title, ReadKey(title), "the page title shows \"###ERR\"");
+    std::vector<std::string> entries;
+    DataFileUnit::ReadDataSections(file, entries);
+    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
+        return ListFormUnit::EntryNameLess(a, b);
+    });
+    CheckListOrder({page, file, "", ""}, entries);
+    AddPage({PageRef::Kind::List, page, file, ""});
+    const std::size_t shown =
+        std::min(entries.size(), static_cast<std::size_t>(ListFormUnit::kShownEntries) + 1);
+    for (std::size_t index = 1; index < shown; ++index) {
+        CheckListEntry(page, file, entries[index]);
+    }
+}
+
+void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string>& entries) {
+    const auto main = std::find(entries.begin(), entries.end(), "@Main");
+    if (main == entries.end()) {
+        // The first name in order is taken for "@Main" and never shown.
+        findings_.Error(
+            entries.empty() ? place : Place{place.page, place.file, entries.front(), ""},
+            entries.empty() ? "the file has no section \"@Main\""
+                            : "the file has no section \"@Main\", so this entry, "
+                              "the first in order, is never shown");
+    }
+    for (auto entry = entries.begin(); main != entries.end() && entry != main; ++entry) {
+        findings_.Error({place.page, place.file, *entry, ""},
+                        std::string("the entry sorts before \"@Main\", so \"@Main\" shows in the "
+                                    "list") +
+                            (entry == entries.begin() ? " and this entry is never shown" : ""));
+    }
+    for (std::size_t index = ListFormUnit::kShownEntries + 1; index < entries.size(); ++index) {
+        findings_.Error({place.page, place.file, entries[index], ""},
+                        "the list shows 38 entries; this one, number " + std::to_string(index) +
+                            " in order, can never be reached");
+    }
+}
+
+void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
+                               const std::string& entry) {
+    if (const std::optional<std::string> key = ListFormUnit::EntryCommandKey(file, entry)) {
+        const Place place{page, file, entry, *key};
+        CheckCommand(place, ReadKey(place));
+        return;
+    }
+    CheckItemPage(file, entry);
+}
+
+void DiscCheck::CheckItemPage(const std::string& file, const std::string& section) {
+    const std::string page = "item page " + file + " [" + section + "]";
+    if (!FirstVisit(page)) {
+        return;
+    }
+    findings_.Page(page);
+    SurveyContentFile(page, file);
+    const Place item{page, file, section, ""};
+    RequireKey(WithKey(item, "TitleA"), ReadKey(WithKey(item, "TitleA")),
+               "the title shows \"###ERR\"");
+    RequireKey(WithKey(item, "InfoB"), ReadKey(WithKey(item, "InfoB")),
+               "the description shows \"###ERR\"");
+    const std::string icon = ReadKey(WithKey(item, "Icon"));
+    if (!IsUnset(icon)) {
+        CheckPicture(WithKey(item, "Icon"), icon, "the icon");
+    }
+    const std::string article = ReadKey(WithKey(item, "article"));
+    const bool hasArticle = !IsUnset(article) && CheckArticle(WithKey(item, "article"), article);
+    const std::string imageList = ReadKey(WithKey(item, "imagelist"));
+    if (!IsUnset(imageList)) {
+        if (hasArticle) {
+            CheckImageList(WithKey(item, "imagelist"), imageList);
+        } else {
+            findings_.Notice(WithKey(item, "imagelist"),
+                             "no article shows, so the gallery is never shown");
+        }
+    }
+    CheckActionButton(item, "CaptionA", "ActionA", hasArticle);
+    CheckActionButton(item, "CaptionB", "ActionB", hasArticle);
+    AddPage({PageRef::Kind::Item, page, file, section});
+}
+
+void DiscCheck::CheckActionButton(const Place& item, const std::string& captionKey,
+                                  const std::string& actionKey, bool hasArticle) {
+    if (IsMissing(ReadKey(WithKey(item, captionKey)))) {
+        return;
+    }
+    const Place place = WithKey(item, actionKey);
+    const std::string action = ReadKey(place);
+    if (action == "print") {
+        if (!hasArticle) {
+            findings_.Notice(place,
+                             "the button prints the article, but no article shows, so it "
+                             "does nothing");
+        }
+        return;
+    }
+    CheckCommand(place, action);
+}
+
+bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
+    if (!CheckNamedFile(place, name, "the article")) {
+        return false;
+    }
+    std::optional<DiscFile> file = DiscFile::Open(name);
+    if (!file) {
+        findings_.Error(place, "the article cannot be read");
+        return false;
+    }
+    const std::vector<std::uint8_t> bytes = file->ReadAll(kArticleBytes);
+    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
+        if (!rich->readCompletely) {
+            findings_.Notice(place, "the RTF could be read only in part (" + rich->damage + ")");
+        }
+    } else {
+        findings_.Notice(place, "the article is not RTF and is shown as plain text");
+    }
+    return true;
+}
+
+void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
+    if (!CheckNamedFile(place, name, "the image list")) {
+        return;
+    }
+    SurveyContentFile(place.page, name);
+    std::vector<std::string> pictures;
+    DataFileUnit::ReadDataSections(name, pictures);
+    if (pictures.empty()) {
+        findings_.Error(place, "the image list names no picture, so no gallery shows");
+    }
+    for (const std::string& picture : pictures) {
+        CheckPicture({place.page, name, picture, ""}, picture, "the gallery picture");
+    }
+}
+
+void DiscCheck::CheckPicture(const Place& place, const std::string& name, const char* what) {
+    if (!CheckNamedFile(place, name, what)) {
+        return;
+    }
+    // Pages share pictures; each file is loaded once.
+    const std::string resolved = PathResolver::ResolvePath(name).native();
+    auto known = pictureProblems_.find(resolved);
+    if (known == pictureProblems_.end()) {
+        known = pictureProblems_.emplace(resolved, LoadAsItemPage(name).problem).first;
+    }
+    if (known->second) {
+        findings_.Error(
+            place, std::string(what) + " " + Quoted(name) + " does not show: " + *known->second);
+    }
+}
+
+void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
+    if (IsMissing(command)) {
+        findings_.Error(place,
+                        "the key is missing, so \"###ERR\" is handed to the desktop, "
+                        "which opens nothing");
+        return;
+    }
+    if (!CheckNamedFile(place, command, "the command's file")) {
+        return;
+    }
+    const fs::path resolved = PathResolver::ResolvePath(command);
+    switch (SysReq::KindOf(resolved)) {
+        case SysReq::TCommandKind::WindowsProgram:
+            if (!SysReq::WineProgram()) {
+                findings_.Notice(place,
+                                 "a Windows program, and this machine has no Wine to run it");
+            }
+            break;
+        case SysReq::TCommandKind::NativeProgram:
+            if (OnNoExecMount(resolved)) {
+                findings_.Error(place, "the program lies on a mount that forbids running programs");
+            }
+            break;
+        case SysReq::TCommandKind::Document:
+        case SysReq::TCommandKind::Missing:
+            break;
+    }
+}
+
+bool DiscCheck::CheckNamedFile(const Place& place, const std::string& name, const char* what) {
+    const fs::path resolved = PathResolver::ResolvePath(name);
+    std::error_code error;
+    if (!fs::is_regular_file(resolved, error)) {
+        findings_.Error(place,
+                        std::string(what) + " " + Quoted(name) +
+                            (fs::exists(resolved, error) ? " is not a file" : " does not exist"));
+        return false;
+    }
+    const std::string onDisk = CaseDifference(name, resolved);
+    if (!onDisk.empty()) {
+        findings_.Notice(place, std::string(what) + " " + Quoted(name) + " is found as \"" +
+                                    DiskNameForDisplay(onDisk) +
+                                    "\": the letter case differs, which only a disc that "
+                                    "ignores case gets right");
+    }
+    return true;
+}
+
+void DiscCheck::SurveyContentFile(const std::string& page, const std::string& file) {
+    if (!FirstVisit("content " + file)) {
+        return;
+    }
+    ContentSurvey survey;
+    DataFileUnit::ScanContentFile(file, survey);
+    std::vector<std::string> listed;
+    DataFileUnit::ReadDataSections(file, listed);
+    // The name that crosses the limit is listed cut short; it is lost too.
+    std::size_t whole = std::min(listed.size(), survey.sections.size());
+    if (whole > 0 && listed[whole - 1] != survey.sections[whole - 1]) {
+        --whole;
+    }
+    if (whole < survey.sections.size()) {
+        findings_.Error({page, file, survey.sections[whole], ""},
+                        "the section list ends at " +
+                            std::to_string(DataFileUnit::kSectionListBytes) +
+                            " bytes: " + std::to_string(survey.sections.size() - whole) +
+                            " sections from this one on are never listed");
+    }
+    for (const ContentSurvey::LongValue& value : survey.longValues) {
+        findings_.Error({page, file, value.section, value.key},
+                        "the value is " + std::to_string(value.length) +
+                            " bytes long and is cut at " +
+                            std::to_string(DataFileUnit::kMaxValueLength));
+    }
+}
+
+}  // namespace DemoCdCheck

@@ -1,0 +1,119 @@
+#include "PngWriter.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace DemoCdCheck {
+namespace {
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
+              const std::vector<std::uint8_t>& data) {
+    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
+    PutBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+// The rows, each after its filter byte 0, as one zlib stream.
+std::vector<std::uint8_t> Deflated(const QImage& rgb) {
+    const auto rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+    std::vector<std::uint8_t> rows;
+    rows.reserve((rowBytes + 1) * static_cast<std::size_t>(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        rows.push_back(0);
+        const uchar* line = rgb.constScanLine(y);
+        rows.insert(rows.end(), line, line + rowBytes);
+    }
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<std::uint8_t> deflated(size);
+    compress2(deflated.data(), &size, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED);
+    deflated.resize(size);
+    return deflated;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(rgb.width()));
+    PutBigEndian(header, static_cast<std::uint32_t>(rgb.height()));
+    // 8 bits a sample, colour type 2 (RGB), deflate, no filters chosen, not interlaced.
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", Deflated(rgb));
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+PngWriter::PngWriter() {
+    // The drawing keeps one core busy; the others encode.
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    for (unsigned n = 1; n < cores; ++n) {
+        workers_.emplace_back([this] { Work(); });
+    }
+}
+
+PngWriter::~PngWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+}
+
+void PngWriter::Write(QImage picture, std::string path) {
+    {
+        const std::lock_guard lock(mutex_);
+        queue_.emplace_back(std::move(picture), std::move(path));
+    }
+    wake_.notify_one();
+}
+
+bool PngWriter::Finish() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    return !failed_;
+}
+
+void PngWriter::Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return;
+        }
+        auto [picture, path] = std::move(queue_.front());
+        queue_.pop_front();
+        ++busy_;
+        lock.unlock();
+        const std::vector<std::uint8_t> png = EncodePng(picture);
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(png.data()),
+                   static_cast<std::streamsize>(png.size()));
+        const bool written = static_cast<bool>(file);
+        lock.lock();
+        failed_ = failed_ || !written;
+        --busy_;
+        if (queue_.empty() && busy_ == 0) {
+            idle_.notify_all();
+        }
+    }
+}
+
+}  // namespace DemoCdCheck
