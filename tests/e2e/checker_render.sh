@@ -16,16 +16,17 @@ status=0
 
 # The picture the contact sheet lists under a caption.
 picture_of() {
-  grep -o "page-[0-9]*\.png\" alt=\"\"><figcaption>main menu: $1<" "$pictures/index.html" |
-    head -n 1 | cut -d'"' -f1
+  grep -o "page-[0-9]*\.png\" alt=\"\"><figcaption>[^<]*" "$pictures/index.html" |
+    grep -F "<figcaption>$1" | head -n 1 | cut -d'"' -f1
 }
 
-# same_as_screen PICTURE [SECONDS]: waits until the window's place on the
-# screen holds exactly the picture; prints the last count of differing pixels.
+# same_as_screen PICTURE SECONDS [GEOMETRY]: waits until the screen's area
+# (the main window's unless given) holds exactly the picture; prints the last
+# count of differing pixels.
 same_as_screen() {
-  local deadline=$((SECONDS + ${2:-10})) differing=
+  local deadline=$((SECONDS + $2)) differing=
   while [ "$SECONDS" -lt "$deadline" ]; do
-    import -window root -crop 640x480+192+144 +repage "$pictures/screen.png"
+    import -window root -crop "${3:-640x480+192+144}" +repage "$pictures/screen.png"
     differing=$(compare -metric AE "$pictures/$1" "$pictures/screen.png" null: 2>&1 || true)
     [ "$differing" = "0" ] && return 0
     sleep 0.1
@@ -37,7 +38,7 @@ same_as_screen() {
 start_xvfb 1024x768
 start_shell
 wait_for_window "Zarvinex DemoCD" 15 >/dev/null || fail "no main window"
-at_start=$(picture_of "at start")
+at_start=$(picture_of "main menu: at start")
 [ -n "$at_start" ] || fail "the contact sheet lists no picture of the window at start"
 differing=$(same_as_screen "$at_start" 15) ||
   fail "the window at start differs from the checker's picture in $differing pixels"
@@ -48,8 +49,22 @@ echo "ok: the window at start matches the checker's picture"
 xdotool mousemove $((192 + 60)) $((144 + 99)) click 1
 wait_for_window "ListForm" 5 >/dev/null || fail "clicking entry 2 opened no list page"
 xdotool mousemove $((192 + 60)) $((144 + 400))
-entry2=$(picture_of "entry 2 chosen")
+entry2=$(picture_of "main menu: entry 2 chosen")
 differing=$(same_as_screen "$entry2" 15) ||
   fail "the window with entry 2 chosen differs from the checker's picture in $differing pixels"
 echo "ok: the window with entry 2 chosen matches the checker's picture"
+
+# The list's first entry, at the top of column A (16, 56 of the list page,
+# which lies at 132, 23 of the window), opens its item page over everything;
+# the pointer then rests on the page's plain top left corner.
+xdotool mousemove $((192 + 132 + 16 + 10)) $((144 + 23 + 56 + 8)) click 1
+item=$(wait_for_window "Item Page" 5) || fail "clicking the list's first entry opened no item page"
+geometry=$(xwininfo -id "$item" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+  /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
+xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 2)) $(($(cut -d+ -f3 <<<"$geometry") + 2))
+page=$(picture_of "item page data\\games.d [1944: Бастион]: as it opens")
+[ -n "$page" ] || fail "the contact sheet lists no picture of the first entry's item page"
+differing=$(same_as_screen "$page" 15 "$geometry") ||
+  fail "the item page differs from the checker's picture in $differing pixels"
+echo "ok: the item page matches the checker's picture"
 stop_shell

@@ -188,11 +188,16 @@ def check_sample_disc():
     print("ok: the sample disc has no errors")
 
 
-def check_unusable_root(scratch):
-    status, _ = run(os.path.join(scratch, "no such folder"))
-    if status != 2:
-        fail(f"a missing disc root gives status {status}, not 2")
-    print("ok: a missing disc root gives status 2")
+def check_unusable_roots(scratch):
+    not_a_disc = os.path.join(scratch, "no data")
+    os.makedirs(not_a_disc)
+    for name, root in [("a missing folder", os.path.join(scratch, "no such folder")),
+                       ("a file", os.path.join(scratch, "disc", "data", "menus.d")),
+                       ("a folder without data", not_a_disc)]:
+        status, _ = run(root)
+        if status != 2:
+            fail(f"{name} as the disc root gives status {status}, not 2")
+    print("ok: unusable disc roots give status 2")
 
 
 def main():
@@ -202,7 +207,7 @@ def main():
         make_disc(root)
         check_broken_disc(root)
         check_sample_disc()
-        check_unusable_root(scratch)
+        check_unusable_roots(scratch)
     finally:
         shutil.rmtree(scratch)
 

@@ -14,6 +14,7 @@
 #include "Findings.h"
 #include "PageStage.h"
 #include "PictureCheck.h"
+#include "content/PathResolver.h"
 #include "ui/TApplication.h"
 
 namespace {
@@ -63,6 +64,12 @@ bool EnterDisc(Options& options) {
     if (chdir(options.root.c_str()) != 0) {
         std::cerr << "democd-check: cannot use " << options.root
                   << " as the disc's root: " << std::strerror(errno) << "\n";
+        return false;
+    }
+    // Everything the shell reads lies in the data folder; without one this is no disc.
+    std::error_code error;
+    if (!std::filesystem::is_directory(PathResolver::ResolvePath("data"), error)) {
+        std::cerr << "democd-check: " << options.root << " holds no data folder\n";
         return false;
     }
     return true;
