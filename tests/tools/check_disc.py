@@ -69,7 +69,7 @@ DISC = {
         "article=articles\\gone.rtf\n"
         "[Item 5]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
-        "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\n"
+        "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
         + FILLERS),
     "articles/plain.txt": b"Plain text\r\n",
     "articles/broken.rtf": b"{\\rtf1\\ansi {\\b unclosed",
@@ -116,6 +116,7 @@ EXPECTED = [
     ("error", r"data\games.d", "Item 5", "imagelist", "names no picture"),
     ("error", r"data\games.d", "Item 6", "InfoB", "cut at 2047"),
     ("error", r"data\games.d", "Item 7", "ActionB", "\"###ERR\" is handed to the desktop"),
+    ("error", r"data\games.d", "Item 7", "ActionA", "the command is empty"),
     ("error", r"data\games.d", "Zfiller 27", "", "can never be reached"),
     ("notice", r"data\fonts\a.fx", "", "", "does not load"),
     ("notice", r"data\fonts\b.fx", "", "", "missing"),
@@ -135,8 +136,16 @@ def tiny_bmp():
     return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
 
 
-def make_disc(root):
-    files = dict(DISC, **{"shots/ok.bmp": tiny_bmp()})
+# A disc whose start entry is an item entry without a section: the error box
+# comes up inside the main window's creation.
+START_DISC = {
+    "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
+                            "[Menu1]\nCaption=ITEM\nAction=item\nParameter=empty.d\nComment=c\n"),
+    "data/empty.d": content("; no sections\n"),
+}
+
+
+def make_disc(root, files):
     for name, data in files.items():
         path = os.path.join(root, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -180,6 +189,15 @@ def check_broken_disc(root):
     print(f"ok: the broken disc gives {len(EXPECTED)} expected findings and status 1")
 
 
+def check_start_disc(root):
+    status, output = run(root, "--json")
+    found = [f for f in json.loads(output) if f["level"] == "error" and f["key"] == "ActiveMenuItem"
+             and "fonts and cursor are then not installed" in f["message"]]
+    if status != 1 or not found:
+        fail(f"the failing start entry is not reported: status {status}, {output}")
+    print("ok: a start entry that fails at start-up is reported")
+
+
 def check_sample_disc():
     status, output = run(os.path.join(SOURCE, "sample-disc"), "--json")
     errors = [f for f in json.loads(output) if f["level"] == "error"]
@@ -204,8 +222,11 @@ def main():
     scratch = tempfile.mkdtemp()
     try:
         root = os.path.join(scratch, "disc")
-        make_disc(root)
+        make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp()}))
         check_broken_disc(root)
+        start = os.path.join(scratch, "start")
+        make_disc(start, START_DISC)
+        check_start_disc(start)
         check_sample_disc()
         check_unusable_roots(scratch)
     finally:

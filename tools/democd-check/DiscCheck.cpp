@@ -298,6 +298,17 @@ void DiscCheck::CheckStartEntry() {
         findings_.Error(place, "the start entry " + std::to_string(*number) +
                                    " is hidden: it is selected unseen and its page opens");
     }
+    if (ReadKey(WithKey(entry, "Action")) == "item") {
+        MainFormUnit::CurrentAction.Parameter = ReadKey(WithKey(entry, "Parameter"));
+        std::vector<std::string> sections;
+        DataFileUnit::ReadDataSections(MainFormUnit::PageFileName(), sections);
+        if (sections.empty()) {
+            findings_.Error(place,
+                            "the start entry's item page has no section: the error box "
+                            "shows at start-up, and the disc's fonts and cursor are then "
+                            "not installed");
+        }
+    }
 }
 
 void DiscCheck::CheckAboutPage(const std::string& file) {
@@ -476,6 +487,10 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
         findings_.Error(place,
                         "the key is missing, so \"###ERR\" is handed to the desktop, "
                         "which opens nothing");
+        return;
+    }
+    if (command.empty()) {
+        findings_.Error(place, "the command is empty, so the desktop is handed nothing to open");
         return;
     }
     if (!CheckNamedFile(place, command, "the command's file")) {
