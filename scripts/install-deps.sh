@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-14-dev
   # running on X11 and end-to-end tests
   xvfb xauth x11-utils xdotool imagemagick python3 python3-xlib
+  # the desktop opener the shell hands documents, folders and addresses to
+  xdg-utils
   # free fonts behind the substitution table
   fonts-dejavu-core fonts-liberation fonts-paratype
   # printing tests: a private CUPS scheduler, and reading back what was printed

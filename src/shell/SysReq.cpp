@@ -19,18 +19,7 @@
 #include "ui/TApplication.h"
 
 namespace SysReq {
-namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::array<std::string_view, 4> kWindowsExtensions = {".exe", ".com", ".bat", ".msi"};
-constexpr std::string_view kElfMagic =
-    "\x7F"
-    "ELF";
-
-// The program's file as exec needs it: a name with a "/" as it is, a bare
-// name looked up on PATH as the shell would, or nothing when there is none.
-// Paths stay bytes throughout.
 std::optional<std::string> FindProgram(const std::string& name) {
     if (name.find('/') != std::string::npos) {
         return name;
@@ -42,7 +31,8 @@ std::optional<std::string> FindProgram(const std::string& name) {
         const std::string_view folder = folders.substr(0, colon);
         std::string candidate = std::string(folder.empty() ? "." : folder) + "/" + name;
         std::error_code error;
-        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0) {
+        if (std::filesystem::is_regular_file(candidate, error) &&
+            ::access(candidate.c_str(), X_OK) == 0) {
             return candidate;
         }
         if (colon == folders.size()) {
@@ -51,6 +41,15 @@ std::optional<std::string> FindProgram(const std::string& name) {
         folders.remove_prefix(colon + 1);
     }
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 4> kWindowsExtensions = {".exe", ".com", ".bat", ".msi"};
+constexpr std::string_view kElfMagic =
+    "\x7F"
+    "ELF";
 
 // Runs in the forked child, where only async-signal-safe calls are allowed:
 // everything it needs was prepared before the fork.
@@ -159,15 +158,11 @@ TCommandKind KindOf(const fs::path& resolved) {
     return IsNativeProgram(resolved) ? TCommandKind::NativeProgram : TCommandKind::Document;
 }
 
-std::optional<std::string> WineProgram() {
-    return FindProgram("wine");
-}
-
 TLaunch LaunchFor(std::string_view command) {
     const fs::path resolved = PathResolver::ResolvePath(command);
     switch (KindOf(resolved)) {
         case TCommandKind::WindowsProgram:
-            if (std::optional<std::string> wine = WineProgram()) {
+            if (std::optional<std::string> wine = FindProgram("wine")) {
                 const std::string file = AsFileArgument(resolved);
                 if (CaseFold::EqualsIgnoringCase(resolved.extension().native(), ".msi")) {
                     return {std::move(*wine), {"msiexec", "/i", file}};

@@ -32,8 +32,10 @@ struct TLaunch {
 enum class TCommandKind { Missing, WindowsProgram, NativeProgram, Document };
 TCommandKind KindOf(const std::filesystem::path& resolved);
 
-// Wine as found on PATH, or nothing when this machine has none.
-std::optional<std::string> WineProgram();
+// The program's file as exec needs it: a name with a "/" as it is, a bare
+// name looked up on PATH as the shell would ("wine", "xdg-open"), or nothing
+// when this machine has none. Paths stay bytes throughout.
+std::optional<std::string> FindProgram(const std::string& name);
 
 // The one place that decides how a command is opened. The name goes through
 // the path resolver; a Windows program goes to Wine when `wine` is on PATH, a

@@ -25,19 +25,28 @@ LONG_SECTIONS = "[@Main]\nTitle=Long\n" + "".join(f"[{n:03}{'x' * 97}]\nActionC=
 
 
 
-def first_unlisted():
-    """The first name the section list cannot hold whole: each name takes its
-    bytes and one more, and the list one byte at its end."""
+def first_cut():
+    """The number of the first name the section list cannot hold whole: each
+    name takes its bytes and one more, and the list one byte at its end."""
     used = len("@Main") + 1
     for n in range(200):
-        name = f"{n:03}{'x' * 97}"
-        used += len(name) + 1
+        used += 100 + 1
         if used + 1 > 16384:
-            return name
+            return n
     raise AssertionError("the names fit")
 
 
-FIRST_UNLISTED = first_unlisted()
+# The list shows the entries at places 1 to 38 of the sorted names. The fillers
+# sort last, after every other section of games.d ("@Aardvark" takes place 0
+# and "@Main" shows as an entry), so the first filler out of reach is the one
+# at place 39.
+def first_unreachable(games):
+    others = [line for line in games.split("\n") if line.startswith("[") and not line.startswith("[Zfiller")]
+    return 39 - len(others)
+
+
+CUT_NAME = f"{first_cut():03}{'x' * 97}"
+UNLISTED_NAME = f"{first_cut() + 1:03}{'x' * 97}"
 
 DISC = {
     "data/menus.d": content(
@@ -61,27 +70,34 @@ DISC = {
         "[Runs missing]\nActionC=1\nActionA=tools\\missing.sh\n"
         "[Runs nothing]\nActionC=2\n"
         "[Windows]\nActionC=1\nActionA=demos\\setup.exe\n"
+        "[Web]\nActionC=1\nActionA=http://www.example.com/\n"
+        "[Folder]\nActionC=1\nActionA=docs\n"
         "[Item 1]\nInfoB=B\nIcon=icons\\gone.ico\narticle=articles\\plain.txt\nimagelist=shots\\list.il\n"
         "CaptionA=PRINT\nActionA=print\n"
         "[Item 2]\nTitleA=T\nInfoB=B\narticle=articles\\broken.rtf\n"
-        "[Item 3]\nTitleA=T\nInfoB=B\nimagelist=shots\\list.il\nCaptionA=PRINT\nActionA=print\n"
+        "[Item 3]\nTitleA=T\nInfoB=B\nimagelist=shots\\list.il\nCaptionA=PRINT\nActionA=print\nTitleA=Again\n"
         "[Item 4]\nTitleA=A title far too wide for the label that shows it on the page\nInfoB=B\n"
         "article=articles\\gone.rtf\n"
         "[Item 5]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
         "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
+        "[item 2]\nTitleA=Never read\nInfoB=B\n"
         + FILLERS),
     "articles/plain.txt": b"Plain text\r\n",
     "articles/broken.rtf": b"{\\rtf1\\ansi {\\b unclosed",
-    "shots/list.il": content("[shots\\bad.jpg]\n[shots\\pic.xyz]\n[shots\\gone.jpg]\n[SHOTS\\OK.BMP]\n"),
+    "shots/list.il": content("[shots\\bad.jpg]\n[shots\\pic.xyz]\n[shots\\gone.jpg]\n[SHOTS\\OK.BMP]\n"
+                             "[shots\\noext]\n[shots\\zero.jpg]\n"),
     "shots/empty.il": content("; nothing\n"),
     "shots/bad.jpg": b"\xff\xd8\xff\xe0 not a JPEG",
     "shots/pic.xyz": b"whatever",
+    "shots/zero.jpg": b"",
     "docs/readme.txt": b"read me\r\n",
     "demos/setup.exe": b"MZ",
     "data/fonts/a.fx": b"not a font",
     "data/cursors/a.cr": b"not a cursor",
 }
+
+FIRST_UNREACHABLE = first_unreachable(DISC["data/games.d"].decode("cp1251").replace("\r", ""))
 
 # level, file, section, key, a part of the message. The file and section are
 # as the content files write them.
@@ -97,7 +113,8 @@ EXPECTED = [
     ("notice", r"data\menus.d", "Menu7", "Caption", "cut off"),
     ("notice", r"data\menus.d", "Menu8", "Parameter", "the letter case differs"),
     ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\""),
-    ("error", r"data\long.d", FIRST_UNLISTED, "", "the section list ends at 16384 bytes"),
+    ("error", r"data\long.d", CUT_NAME, "", "it is listed cut short"),
+    ("error", r"data\long.d", UNLISTED_NAME, "", "never listed"),
     ("error", r"data\games.d", "@Aardvark", "", "sorts before \"@Main\""),
     ("error", r"data\games.d", "Runs missing", "ActionA", "does not exist"),
     ("error", r"data\games.d", "Runs nothing", "ActionB", "\"###ERR\" is handed to the desktop"),
@@ -105,6 +122,10 @@ EXPECTED = [
     ("error", r"data\games.d", "Item 1", "Icon", "does not exist"),
     ("notice", r"data\games.d", "Item 1", "article", "shown as plain text"),
     ("error", r"shots\list.il", r"shots\bad.jpg", "", "does not show: JPEG error"),
+    ("error", r"shots\list.il", r"shots\zero.jpg", "", "the error box \"JPEG error"),
+    ("error", r"shots\list.il", r"shots\noext", "", "has no extension"),
+    ("error", r"data\games.d", "item 2", "", "a section named \"Item 2\" stands earlier"),
+    ("notice", r"data\games.d", "Item 3", "TitleA", "written again"),
     ("error", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)"),
     ("error", r"shots\list.il", r"shots\gone.jpg", "", "does not exist"),
     ("notice", r"shots\list.il", r"SHOTS\OK.BMP", "", None),  # made below: case or load
@@ -117,7 +138,7 @@ EXPECTED = [
     ("error", r"data\games.d", "Item 6", "InfoB", "cut at 2047"),
     ("error", r"data\games.d", "Item 7", "ActionB", "\"###ERR\" is handed to the desktop"),
     ("error", r"data\games.d", "Item 7", "ActionA", "the command is empty"),
-    ("error", r"data\games.d", "Zfiller 27", "", "can never be reached"),
+    ("error", r"data\games.d", f"Zfiller {FIRST_UNREACHABLE:02}", "", "can never be reached"),
     ("notice", r"data\fonts\a.fx", "", "", "does not load"),
     ("notice", r"data\fonts\b.fx", "", "", "missing"),
     ("notice", r"data\cursors\a.cr", "", "", "damaged or no cursor"),
@@ -136,13 +157,24 @@ def tiny_bmp():
     return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
 
 
-# A disc whose start entry is an item entry without a section: the error box
-# comes up inside the main window's creation.
-START_DISC = {
-    "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
-                            "[Menu1]\nCaption=ITEM\nAction=item\nParameter=empty.d\nComment=c\n"),
-    "data/empty.d": content("; no sections\n"),
-}
+# Small discs for what concerns the whole menu: what each must report, as
+# (level, file, section, key, a part of the message).
+SMALL_DISCS = [
+    ("a start entry that fails at start-up", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
+                                "[Menu1]\nCaption=ITEM\nAction=item\nParameter=empty.d\nComment=c\n"),
+        "data/empty.d": content("; no sections\n"),
+    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "fonts and cursor are then not installed")),
+    ("an empty menu file", {
+        "data/menus.d": b"",
+    }, ("error", r"data\menus.d", "", "", "the menu shows no entry")),
+    ("a hidden start entry whose page opens at start", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
+                                "[Menu1]\nAction=about\nParameter=about.d\n"
+                                "[Menu2]\nCaption=SHOWN\nAction=none\nComment=c\n"),
+        "data/about.d": content("[about]\ninfoA=A\n"),
+    }, ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\"")),
+]
 
 
 def make_disc(root, files):
@@ -176,12 +208,11 @@ def check_broken_disc(root):
         if not found:
             near = [f for f in findings if f["file"] == file and f["section"] == section]
             fail(f"no {level} for {file} [{section}] {key} saying {part!r}; found there: {near}")
-    # Sorted, "@Aardvark" takes the place of "@Main", which shows as an entry
-    # in its turn: places 2 to 38 hold the seven items, the three commands and
-    # fillers 00 to 26.
-    unexpected = [f for f in findings if f["section"].startswith("Zfiller") and int(f["section"][-2:]) < 27]
+    unexpected = [f for f in findings if f["level"] == "error" and (
+        (f["section"].startswith("Zfiller") and int(f["section"][-2:]) < FIRST_UNREACHABLE)
+        or f["section"] in ("Web", "Folder"))]
     if unexpected:
-        fail(f"reachable entries reported: {unexpected}")
+        fail(f"reachable entries or openable commands reported: {unexpected}")
     # The text report says the same, a line each.
     status, text = run(root)
     if status != 1 or "error: shots\\list.il [shots\\gone.jpg]: the gallery picture" not in text:
@@ -189,13 +220,14 @@ def check_broken_disc(root):
     print(f"ok: the broken disc gives {len(EXPECTED)} expected findings and status 1")
 
 
-def check_start_disc(root):
+def check_small_disc(root, what, expected):
     status, output = run(root, "--json")
-    found = [f for f in json.loads(output) if f["level"] == "error" and f["key"] == "ActiveMenuItem"
-             and "fonts and cursor are then not installed" in f["message"]]
+    level, file, section, key, part = expected
+    found = [f for f in json.loads(output) if (f["level"], f["file"], f["section"], f["key"]) ==
+             (level, file, section, key) and part in f["message"]]
     if status != 1 or not found:
-        fail(f"the failing start entry is not reported: status {status}, {output}")
-    print("ok: a start entry that fails at start-up is reported")
+        fail(f"{what}: status {status}, expected {expected} in {output}")
+    print(f"ok: {what} is reported")
 
 
 def check_sample_disc():
@@ -224,9 +256,10 @@ def main():
         root = os.path.join(scratch, "disc")
         make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp()}))
         check_broken_disc(root)
-        start = os.path.join(scratch, "start")
-        make_disc(start, START_DISC)
-        check_start_disc(start)
+        for number, (what, files, expected) in enumerate(SMALL_DISCS):
+            small = os.path.join(scratch, f"small{number}")
+            make_disc(small, files)
+            check_small_disc(small, what, expected)
         check_sample_disc()
         check_unusable_roots(scratch)
     finally:

@@ -18,6 +18,7 @@
 #include "mainmenu/MainFormUnit.h"
 #include "pages/ListFormUnit.h"
 #include "pictures/CursorFiles.h"
+#include "pictures/PictureFiles.h"
 #include "richtext/RtfReader.h"
 #include "shell/SysReq.h"
 #include "ui/FontResolver.h"
@@ -53,25 +54,37 @@ Place WithKey(Place place, std::string key) {
     return place;
 }
 
-// Every section and every overlong value of a content file, read without the
-// reader's limits, to compare with what the reader yields.
+// A name as the reader compares it.
+std::string FoldedName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), CaseFold::FoldCase);
+    return name;
+}
+
+// Every section, every overlong value and every key written twice in a
+// section of a content file, read without the reader's limits, to compare
+// with what the reader yields.
 class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
   public:
-    struct LongValue {
+    struct KeyAt {
         std::string section;
         std::string key;
-        std::uint64_t length;
+        std::uint64_t length = 0;
     };
     std::vector<std::string> sections;
-    std::vector<LongValue> longValues;
+    std::vector<KeyAt> longValues;
+    std::vector<KeyAt> repeatedKeys;
 
     std::size_t SectionNameLimit() const override { return DataFileUnit::kSectionListBytes; }
     void OnSection(const DataFileUnit::TrimmedField& name) override {
         sections.emplace_back(name.Kept());
+        keys_.clear();
     }
-    std::optional<std::size_t> KeyNameLimit() const override { return 256; }
+    std::optional<std::size_t> KeyNameLimit() const override { return kKeyNameBytes; }
     std::optional<std::size_t> OnKey(const DataFileUnit::TrimmedField& key) override {
         key_ = key.Kept();
+        if (!sections.empty() && !keys_.insert(FoldedName(key_)).second) {
+            repeatedKeys.push_back({sections.back(), key_});
+        }
         return 0;
     }
     void OnValue(const DataFileUnit::TrimmedField& value) override {
@@ -82,7 +95,9 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
     bool IsDone() const override { return false; }
 
   private:
+    static constexpr std::size_t kKeyNameBytes = 256;
     std::string key_;
+    std::set<std::string> keys_;
 };
 
 // Splits a name at both kinds of separator.
@@ -155,7 +170,7 @@ void DiscCheck::AddPage(PageRef page) {
 void DiscCheck::RequireKey(const Place& place, const std::string& value,
                            const std::string& effect) {
     if (IsMissing(value)) {
-        findings_.Error(place, "the key is missing: " + effect);
+        findings_.Error(place, "the key is missing or holds \"###ERR\": " + effect);
     }
 }
 
@@ -164,7 +179,10 @@ void DiscCheck::CheckFonts() {
         const Place place{kMainPage, file, "", ""};
         if (!fs::exists(PathResolver::ResolvePath(file))) {
             findings_.Notice(place, "the font file is missing; its faces are drawn in substitutes");
-        } else if (!Ui::PrivateFonts::AddFontFile(file)) {
+            continue;
+        }
+        NoticeCaseDifference(place, file, "the font file");
+        if (!Ui::PrivateFonts::AddFontFile(file)) {
             findings_.Notice(place, "the font file does not load; it adds no face");
         }
     }
@@ -185,7 +203,10 @@ void DiscCheck::CheckCursor() {
     const Place place{kMainPage, MainFormUnit::kCursorFile, "", ""};
     if (!fs::exists(PathResolver::ResolvePath(MainFormUnit::kCursorFile))) {
         findings_.Notice(place, "the cursor file is missing; the standard arrow is shown");
-    } else if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
+        return;
+    }
+    NoticeCaseDifference(place, MainFormUnit::kCursorFile, "the cursor file");
+    if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
         findings_.Notice(place,
                          "the cursor file is damaged or no cursor; the standard arrow is shown");
     }
@@ -198,8 +219,14 @@ void DiscCheck::CheckMenu() {
         return;
     }
     SurveyContentFile(kMainPage, file);
+    bool anyShown = false;
     for (int number = 1; number <= MainFormUnit::kMenuEntries; ++number) {
-        CheckMenuEntry(number);
+        anyShown = CheckMenuEntry(number) || anyShown;
+    }
+    if (!anyShown) {
+        findings_.Error({kMainPage, file, "", ""},
+                        "no section Menu1 to Menu10 has both a Caption and an Action, so the "
+                        "menu shows no entry");
     }
     CheckStartEntry();
     RequireKey({kMainPage, file, "Main", "ExitComment"},
@@ -207,22 +234,24 @@ void DiscCheck::CheckMenu() {
                "the status line shows \"###ERR\" while the exit button is hovered");
 }
 
-void DiscCheck::CheckMenuEntry(int number) {
+bool DiscCheck::CheckMenuEntry(int number) {
     const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(number), ""};
     const std::string caption = ReadKey(WithKey(entry, "Caption"));
     const std::string action = ReadKey(WithKey(entry, "Action"));
     if (IsMissing(caption) && IsMissing(action)) {
         // An unused place of the menu.
-        return;
+        return false;
     }
     if (IsMissing(caption) || IsMissing(action)) {
         findings_.Error(WithKey(entry, IsMissing(caption) ? "Caption" : "Action"),
-                        "the key is missing, so entry " + std::to_string(number) + " is hidden");
-        return;
+                        "the key is missing or holds \"###ERR\", so entry " +
+                            std::to_string(number) + " is hidden");
+        return false;
     }
     RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
                "the status line shows \"###ERR\" while the entry is hovered or selected");
     CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
+    return true;
 }
 
 void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
@@ -293,12 +322,17 @@ void DiscCheck::CheckStartEntry() {
         return;
     }
     const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(*number), ""};
-    if (IsMissing(ReadKey(WithKey(entry, "Caption"))) ||
-        IsMissing(ReadKey(WithKey(entry, "Action")))) {
+    const std::string action = ReadKey(WithKey(entry, "Action"));
+    if (IsMissing(ReadKey(WithKey(entry, "Caption"))) || IsMissing(action)) {
+        // The hidden entry is selected all the same: its comment stands in the
+        // status line and its action runs, once.
         findings_.Error(place, "the start entry " + std::to_string(*number) +
-                                   " is hidden: it is selected unseen and its page opens");
+                                   " is hidden, yet selected at start: its box is marked unseen");
+        RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
+                   "the status line shows \"###ERR\" at start");
+        CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
     }
-    if (ReadKey(WithKey(entry, "Action")) == "item") {
+    if (action == "item") {
         MainFormUnit::CurrentAction.Parameter = ReadKey(WithKey(entry, "Parameter"));
         std::vector<std::string> sections;
         DataFileUnit::ReadDataSections(MainFormUnit::PageFileName(), sections);
@@ -455,7 +489,7 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
     if (!CheckNamedFile(place, name, "the image list")) {
         return;
     }
-    SurveyContentFile(place.page, name);
+    SurveyContentFile(place.page, name, false);
     std::vector<std::string> pictures;
     DataFileUnit::ReadDataSections(name, pictures);
     if (pictures.empty()) {
@@ -467,39 +501,63 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
 }
 
 void DiscCheck::CheckPicture(const Place& place, const std::string& name, const char* what) {
+    // A name without an extension is an empty picture: no file is opened.
+    if (Pictures::ExtensionOf(name).empty()) {
+        findings_.Error(place, std::string(what) + " " + Quoted(name) +
+                                   " has no extension, so it is an empty picture and the frame "
+                                   "shows nothing");
+        return;
+    }
     if (!CheckNamedFile(place, name, what)) {
         return;
     }
     // Pages share pictures; each file is loaded once.
     const std::string resolved = PathResolver::ResolvePath(name).native();
-    auto known = pictureProblems_.find(resolved);
-    if (known == pictureProblems_.end()) {
-        known = pictureProblems_.emplace(resolved, LoadAsItemPage(name).problem).first;
+    auto known = pictureLoads_.find(resolved);
+    if (known == pictureLoads_.end()) {
+        PictureLoad load = LoadAsItemPage(name);
+        known = pictureLoads_.emplace(resolved, PictureOutcome{load.problem, load.failsWhenDrawn})
+                    .first;
     }
-    if (known->second) {
-        findings_.Error(
-            place, std::string(what) + " " + Quoted(name) + " does not show: " + *known->second);
+    const PictureOutcome& outcome = known->second;
+    if (!outcome.problem) {
+        return;
     }
+    findings_.Error(
+        place, std::string(what) + " " + Quoted(name) +
+                   (outcome.failsWhenDrawn ? " fails when it is first drawn: the error box \"" +
+                                                 *outcome.problem + "\" comes up"
+                                           : " does not show: " + *outcome.problem));
 }
 
 void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
     if (IsMissing(command)) {
         findings_.Error(place,
-                        "the key is missing, so \"###ERR\" is handed to the desktop, "
-                        "which opens nothing");
+                        "the key is missing or holds \"###ERR\", so \"###ERR\" is handed to the "
+                        "desktop, which opens nothing");
         return;
     }
     if (command.empty()) {
         findings_.Error(place, "the command is empty, so the desktop is handed nothing to open");
         return;
     }
-    if (!CheckNamedFile(place, command, "the command's file")) {
+    // An address is the desktop's to open, as the old shell handed it on.
+    if (command.find("://") != std::string::npos || command.starts_with("mailto:")) {
+        CheckOpener(place);
         return;
     }
     const fs::path resolved = PathResolver::ResolvePath(command);
+    std::error_code error;
+    if (fs::is_directory(resolved, error)) {
+        CheckOpener(place);
+        return;
+    }
+    if (!CheckNamedFile(place, command, "the command's file")) {
+        return;
+    }
     switch (SysReq::KindOf(resolved)) {
         case SysReq::TCommandKind::WindowsProgram:
-            if (!SysReq::WineProgram()) {
+            if (!SysReq::FindProgram("wine")) {
                 findings_.Notice(place,
                                  "a Windows program, and this machine has no Wine to run it");
             }
@@ -511,7 +569,14 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
             break;
         case SysReq::TCommandKind::Document:
         case SysReq::TCommandKind::Missing:
+            CheckOpener(place);
             break;
+    }
+}
+
+void DiscCheck::CheckOpener(const Place& place) {
+    if (!SysReq::FindProgram("xdg-open")) {
+        findings_.Notice(place, "the desktop opens this with xdg-open, which this machine lacks");
     }
 }
 
@@ -524,41 +589,80 @@ bool DiscCheck::CheckNamedFile(const Place& place, const std::string& name, cons
                             (fs::exists(resolved, error) ? " is not a file" : " does not exist"));
         return false;
     }
-    const std::string onDisk = CaseDifference(name, resolved);
+    NoticeCaseDifference(place, name, what);
+    return true;
+}
+
+void DiscCheck::NoticeCaseDifference(const Place& place, const std::string& name,
+                                     const char* what) {
+    const std::string onDisk = CaseDifference(name, PathResolver::ResolvePath(name));
     if (!onDisk.empty()) {
         findings_.Notice(place, std::string(what) + " " + Quoted(name) + " is found as \"" +
                                     DiskNameForDisplay(onDisk) +
                                     "\": the letter case differs, which only a disc that "
                                     "ignores case gets right");
     }
-    return true;
 }
 
-void DiscCheck::SurveyContentFile(const std::string& page, const std::string& file) {
+void DiscCheck::SurveyContentFile(const std::string& page, const std::string& file,
+                                  bool sectionsAreEntries) {
     if (!FirstVisit("content " + file)) {
         return;
     }
     ContentSurvey survey;
     DataFileUnit::ScanContentFile(file, survey);
-    std::vector<std::string> listed;
-    DataFileUnit::ReadDataSections(file, listed);
-    // The name that crosses the limit is listed cut short; it is lost too.
-    std::size_t whole = std::min(listed.size(), survey.sections.size());
-    if (whole > 0 && listed[whole - 1] != survey.sections[whole - 1]) {
-        --whole;
+    CheckSectionList(page, file, survey.sections);
+    if (sectionsAreEntries) {
+        CheckRepeatedSections(page, file, survey.sections);
     }
-    if (whole < survey.sections.size()) {
-        findings_.Error({page, file, survey.sections[whole], ""},
-                        "the section list ends at " +
-                            std::to_string(DataFileUnit::kSectionListBytes) +
-                            " bytes: " + std::to_string(survey.sections.size() - whole) +
-                            " sections from this one on are never listed");
-    }
-    for (const ContentSurvey::LongValue& value : survey.longValues) {
+    for (const ContentSurvey::KeyAt& value : survey.longValues) {
         findings_.Error({page, file, value.section, value.key},
                         "the value is " + std::to_string(value.length) +
                             " bytes long and is cut at " +
                             std::to_string(DataFileUnit::kMaxValueLength));
+    }
+    for (const ContentSurvey::KeyAt& key : survey.repeatedKeys) {
+        findings_.Notice({page, file, key.section, key.key},
+                         "the key is written again in this section; only its first value counts");
+    }
+}
+
+void DiscCheck::CheckSectionList(const std::string& page, const std::string& file,
+                                 const std::vector<std::string>& sections) {
+    std::vector<std::string> listed;
+    DataFileUnit::ReadDataSections(file, listed);
+    std::size_t whole = std::min(listed.size(), sections.size());
+    const bool lastIsCut = whole > 0 && listed[whole - 1] != sections[whole - 1];
+    if (lastIsCut) {
+        --whole;
+        findings_.Error({page, file, sections[whole], ""},
+                        "the section list ends at " +
+                            std::to_string(DataFileUnit::kSectionListBytes) +
+                            " bytes inside this name: it is listed cut short, and the cut name "
+                            "reads nothing");
+    }
+    const std::size_t firstLost = whole + (lastIsCut ? 1 : 0);
+    if (firstLost < sections.size()) {
+        findings_.Error(
+            {page, file, sections[firstLost], ""},
+            "the section list ends at " + std::to_string(DataFileUnit::kSectionListBytes) +
+                " bytes: this section and the " + std::to_string(sections.size() - firstLost - 1) +
+                " after it are never listed");
+    }
+}
+
+// Sections are found by name without regard to letter case, so only the
+// first of a name is ever read.
+void DiscCheck::CheckRepeatedSections(const std::string& page, const std::string& file,
+                                      const std::vector<std::string>& sections) {
+    std::map<std::string, const std::string*> first;
+    for (const std::string& section : sections) {
+        const auto [earlier, isFirst] = first.emplace(FoldedName(section), &section);
+        if (!isFirst) {
+            findings_.Error({page, file, section, ""},
+                            "a section named " + Quoted(*earlier->second) +
+                                " stands earlier in the file, so this one is never read");
+        }
     }
 }
 

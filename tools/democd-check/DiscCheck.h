@@ -38,7 +38,8 @@ class DiscCheck {
     void CheckFonts();
     void CheckCursor();
     void CheckMenu();
-    void CheckMenuEntry(int number);
+    // True when the entry is shown.
+    bool CheckMenuEntry(int number);
     void CheckStartEntry();
     void CheckPageOfEntry(const Place& place, const std::string& action,
                           const std::string& parameter);
@@ -53,12 +54,22 @@ class DiscCheck {
     void CheckImageList(const Place& place, const std::string& name);
     void CheckCommand(const Place& place, const std::string& command);
     void CheckPicture(const Place& place, const std::string& name, const char* what);
+    // Documents, folders and addresses go to xdg-open.
+    void CheckOpener(const Place& place);
     // Reports a missing file as an error and a letter-case difference as a
     // notice; true when the name leads to a regular file.
     bool CheckNamedFile(const Place& place, const std::string& name, const char* what);
+    void NoticeCaseDifference(const Place& place, const std::string& name, const char* what);
     // The limits of the reader: sections beyond the section list, values
     // beyond their length. Each content file is surveyed once.
-    void SurveyContentFile(const std::string& page, const std::string& file);
+    // Image lists name the same picture twice on purpose; other files' sections are entries,
+    // of which only the first of a name is read.
+    void SurveyContentFile(const std::string& page, const std::string& file,
+                           bool sectionsAreEntries = true);
+    void CheckSectionList(const std::string& page, const std::string& file,
+                          const std::vector<std::string>& sections);
+    void CheckRepeatedSections(const std::string& page, const std::string& file,
+                               const std::vector<std::string>& sections);
     bool FirstVisit(const std::string& identity);
     void AddPage(PageRef page);
     void RequireKey(const Place& place, const std::string& value, const std::string& effect);
@@ -67,7 +78,11 @@ class DiscCheck {
     std::vector<PageRef> pages_;
     std::set<std::string> visited_;
     // What went wrong with each picture file loaded so far, by its name on disk.
-    std::map<std::string, std::optional<std::string>> pictureProblems_;
+    struct PictureOutcome {
+        std::optional<std::string> problem;
+        bool failsWhenDrawn;
+    };
+    std::map<std::string, PictureOutcome> pictureLoads_;
 };
 
 }  // namespace DemoCdCheck

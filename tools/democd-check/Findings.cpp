@@ -107,7 +107,12 @@ void PrintText(const Findings& findings, std::ostream& out) {
 void PrintJson(const Findings& findings, std::ostream& out) {
     out << "[";
     const char* separator = "\n";
-    for (const Finding& finding : findings.All()) {
+    std::vector<Finding> inOrder;
+    for (const std::string& page : findings.Pages()) {
+        const std::vector<Finding> ofPage = findings.OfPage(page);
+        inOrder.insert(inOrder.end(), ofPage.begin(), ofPage.end());
+    }
+    for (const Finding& finding : inOrder) {
         out << separator << "  {\"level\": \"" << LevelName(finding.level) << "\", \"page\": ";
         PutJsonString(ForDisplay(finding.page), out);
         out << ", \"file\": ";

@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "PngWriter.h"
@@ -100,6 +102,21 @@ std::string HtmlEscaped(const std::string& text) {
     return out;
 }
 
+// The pictures of an earlier run, which the new contact sheet would not list.
+void RemoveOldPictures(const std::string& renderDir) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(renderDir, error)) {
+        const std::string name = entry.path().filename().native();
+        const bool isPicture = name.starts_with("page-") && name.ends_with(".png") &&
+                               name.size() > 9 &&
+                               std::all_of(name.begin() + 5, name.end() - 4,
+                                           [](char c) { return c >= '0' && c <= '9'; });
+        if (isPicture && entry.is_regular_file(error)) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 void WriteFindingList(std::ostream& html, const std::vector<Finding>& findings) {
     html << "<ul>\n";
     for (const Finding& finding : findings) {
@@ -120,6 +137,7 @@ void WriteFindingList(std::ostream& html, const std::vector<Finding>& findings) 
 
 bool PageStage::Run(const std::vector<PageRef>& pages) {
     if (!renderDir_.empty()) {
+        RemoveOldPictures(renderDir_);
         writer_ = std::make_unique<PngWriter>();
     }
     RunMainWindow();
@@ -162,11 +180,18 @@ void PageStage::RunMainWindow() {
     MainForm->show();
     QApplication::processEvents();
     Save(DiscCheck::kMainPage, "at start", [] { return ComposeScreen(nullptr); });
+    // A hidden start entry's page is open now and at no other time.
+    const int start = MainFormUnit::ActiveItem;
+    if (start != 0 && !MainFormUnit::MenuActions[static_cast<std::size_t>(start)].Shown) {
+        CheckPageBeside(start);
+    }
     for (int entry = 1; entry <= MainFormUnit::kMenuEntries; ++entry) {
         if (!MainFormUnit::MenuActions[static_cast<std::size_t>(entry)].Shown) {
             continue;
         }
         selecting_ = entry;
+        // Chosen as a reader chooses: the pointer lights the entry, then clicks it.
+        MainForm->MenuLabelMouseMove(MainForm->MenuLabel(entry), 0, 0, 0);
         MainForm->MainStatusLabel->SetTag(entry);
         Ui::Guarded([] { MainForm->MenuLabelClick(MainForm->MainStatusLabel); });
         // Drawn at rest, as once the pointer has left the menu.
@@ -294,16 +319,15 @@ void WriteContactSheet(const std::string& renderDir, const std::vector<Rendering
             "img{image-rendering:pixelated;border:1px solid #555}"
             ".error{color:#f77}.notice{color:#fd6}</style></head><body>\n"
             "<h1>Disc check</h1>\n";
-    std::string lastPage;
+    std::set<std::string> listed;
     for (const Rendering& rendering : renderings) {
         html << "<section><figure><img src=\"" << rendering.file << "\" alt=\"\"><figcaption>"
              << HtmlEscaped(ForDisplay(rendering.page)) << ": " << HtmlEscaped(rendering.title)
              << "</figcaption></figure>\n";
         // The findings stand beside a page's first picture only.
-        if (rendering.page != lastPage) {
+        if (listed.insert(rendering.page).second) {
             WriteFindingList(html, findings.OfPage(rendering.page));
         }
-        lastPage = rendering.page;
         html << "</section>\n";
     }
     std::vector<Finding> unseen;

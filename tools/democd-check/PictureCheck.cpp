@@ -57,6 +57,7 @@ PictureLoad LoadAsItemPage(const std::string& fileName) {
         jpeg->Decode();
         if (jpeg->DecodeError()) {
             load.problem = Ui::TApplication::ErrorBoxText(*jpeg->DecodeError());
+            load.failsWhenDrawn = true;
         }
     }
     return load;

@@ -15,6 +15,9 @@ namespace DemoCdCheck {
 struct PictureLoad {
     std::shared_ptr<Ui::TGraphic> graphic;
     std::optional<std::string> problem;
+    // A JPEG fails only when it is first drawn, and the shell then shows its
+    // standard error box; other pictures fail to load, silently.
+    bool failsWhenDrawn = false;
 };
 PictureLoad LoadAsItemPage(const std::string& fileName);
 

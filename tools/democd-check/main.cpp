@@ -83,17 +83,18 @@ int CheckDisc(Options options) {
     DemoCdCheck::DiscCheck check(findings);
     check.Run();
     DemoCdCheck::PageStage pages(findings, options.renderDir);
-    if (!pages.Run(check.Pages())) {
-        std::cerr << "democd-check: cannot write pictures to " << options.renderDir << "\n";
-        return 2;
-    }
-    if (!options.renderDir.empty()) {
+    const bool drawn = pages.Run(check.Pages());
+    if (!options.renderDir.empty() && drawn) {
         DemoCdCheck::WriteContactSheet(options.renderDir, pages.Renderings(), findings);
     }
     if (options.json) {
         DemoCdCheck::PrintJson(findings, std::cout);
     } else {
         DemoCdCheck::PrintText(findings, std::cout);
+    }
+    if (!drawn) {
+        std::cerr << "democd-check: cannot write pictures to " << options.renderDir << "\n";
+        return 2;
     }
     return findings.HasErrors() ? 1 : 0;
 }
