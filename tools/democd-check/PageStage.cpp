@@ -178,7 +178,6 @@ void PageStage::RunMainWindow() {
          }});
     Ui::TForm::Create(nullptr, MainForm);
     MainForm->show();
-    QApplication::processEvents();
     Save(DiscCheck::kMainPage, "at start", [] { return ComposeScreen(nullptr); });
     // A hidden start entry's page is open now and at no other time.
     const int start = MainFormUnit::ActiveItem;
@@ -196,7 +195,6 @@ void PageStage::RunMainWindow() {
         Ui::Guarded([] { MainForm->MenuLabelClick(MainForm->MainStatusLabel); });
         // Drawn at rest, as once the pointer has left the menu.
         MainForm->BackgroundImageMouseMove(MainForm->BackgroundImage, 0, 0, 0);
-        QApplication::processEvents();
         // An item entry was shown while its page was open; the entry chosen
         // before it is selected again since.
         if (MainFormUnit::ActiveItem == entry) {
@@ -273,7 +271,6 @@ void PageStage::RunItemPage(const PageRef& ref) {
     const std::unique_ptr<Ui::TForm> form(ItemFormUnit::CreateItemPage(MainForm));
     ItemFormUnit::TItemForm& item = *ItemFormUnit::ItemForm;
     form->show();
-    QApplication::processEvents();
     const Place at{ref.name, ref.file, ref.section, ""};
     std::vector<LabelKey> labels = {{item.MenuLabel01,
                                      {at.page, at.file, at.section, "CaptionA"},
@@ -302,7 +299,6 @@ void PageStage::RunItemPage(const PageRef& ref) {
     const std::size_t pictures = ItemFormUnit::PictureList.size();
     for (std::size_t picture = 1; picture <= pictures; ++picture) {
         item.ShotBorderMouseDown(item.ShotBorder, Ui::TMouseButton::mbLeft, 0, 0, 0);
-        QApplication::processEvents();
         Save(ref.name, "picture " + std::to_string(picture) + " enlarged",
              [&form] { return form->grab().toImage(); });
         item.ShotBorderMouseUp(item.ShotBorder, Ui::TMouseButton::mbLeft, 0, 0, 0);

@@ -42,6 +42,13 @@ std::vector<std::uint8_t> Deflated(const QImage& rgb) {
     return deflated;
 }
 
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(file);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const QImage& picture) {
@@ -85,8 +92,12 @@ void PngWriter::Write(QImage picture, std::string path) {
     wake_.notify_one();
 }
 
+// The caller encodes what is still waiting beside the workers, rather than
+// sitting idle until they are done.
 bool PngWriter::Finish() {
     std::unique_lock lock(mutex_);
+    while (TakeOne(lock)) {
+    }
     idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
     return !failed_;
 }
@@ -95,25 +106,28 @@ void PngWriter::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) {
+        if (!TakeOne(lock)) {
             return;
         }
-        auto [picture, path] = std::move(queue_.front());
-        queue_.pop_front();
-        ++busy_;
-        lock.unlock();
-        const std::vector<std::uint8_t> png = EncodePng(picture);
-        std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(png.data()),
-                   static_cast<std::streamsize>(png.size()));
-        const bool written = static_cast<bool>(file);
-        lock.lock();
-        failed_ = failed_ || !written;
-        --busy_;
-        if (queue_.empty() && busy_ == 0) {
-            idle_.notify_all();
-        }
     }
+}
+
+bool PngWriter::TakeOne(std::unique_lock<std::mutex>& lock) {
+    if (queue_.empty()) {
+        return false;
+    }
+    auto [picture, path] = std::move(queue_.front());
+    queue_.pop_front();
+    ++busy_;
+    lock.unlock();
+    const bool written = WriteFile(path, EncodePng(picture));
+    lock.lock();
+    failed_ = failed_ || !written;
+    --busy_;
+    if (queue_.empty() && busy_ == 0) {
+        idle_.notify_all();
+    }
+    return true;
 }
 
 }  // namespace DemoCdCheck

@@ -31,6 +31,9 @@ class PngWriter {
 
   private:
     void Work();
+    // Encodes and writes the oldest waiting picture, unlocking meanwhile;
+    // false when none waits.
+    bool TakeOne(std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable wake_;
