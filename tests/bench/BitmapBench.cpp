@@ -81,7 +81,7 @@ void BM_ReadFile(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond)->Apply(RatioReporter::KeepBestOfFive);
 
 void BM_DecodeBitmap(benchmark::State& state) {
     const std::vector<std::uint8_t> bytes = Testing::ReadBytes(FilePath());
@@ -94,7 +94,7 @@ void BM_DecodeBitmap(benchmark::State& state) {
         benchmark::DoNotOptimize(image.Value().pixels.data());
     }
 }
-BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DecodeBitmap)->Unit(benchmark::kMillisecond)->Apply(RatioReporter::KeepBestOfFive);
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void BM_DecodeJpeg(benchmark::State& state) {
         benchmark::DoNotOptimize(decoded.image.pixels.data());
     }
 }
-BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeJpeg)->Unit(benchmark::kMillisecond)->Apply(RatioReporter::KeepBestOfFive);
 
 // libjpeg with its own memory source and error handling, rows straight into a new buffer of
 // Value, which is obtained and cleared as the reader's pixels are.
@@ -128,13 +128,17 @@ void DecodeIntoBuffer(benchmark::State& state, J_COLOR_SPACE colourSpace) {
 void BM_LibjpegIntoRgbBuffer(benchmark::State& state) {
     DecodeIntoBuffer<JSAMPLE>(state, JCS_RGB);
 }
-BENCHMARK(BM_LibjpegIntoRgbBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibjpegIntoRgbBuffer)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(RatioReporter::KeepBestOfFive);
 
 // The layout the reader writes on little-endian machines: the 0xAARRGGBB words of RgbaImage.
 void BM_LibjpegIntoPixelBuffer(benchmark::State& state) {
     DecodeIntoBuffer<std::uint32_t>(state, JCS_EXT_BGRA);
 }
-BENCHMARK(BM_LibjpegIntoPixelBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibjpegIntoPixelBuffer)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(RatioReporter::KeepBestOfFive);
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,10 +30,29 @@ class RatioReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+            if (run.error_occurred) {
+                continue;
+            }
+            // A benchmark repeated with the "min" statistic is compared by its best repetition.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kBest) {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                best_.insert(run.run_name.function_name);
+            } else if (run.run_type == Run::RT_Iteration &&
+                       !best_.contains(run.run_name.function_name)) {
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
+    }
+
+    // Repeats a benchmark and keeps its fastest repetition: for memory-bound work on a shared
+    // machine, the best of several runs is what the code itself costs.
+    static void KeepBestOfFive(benchmark::internal::Benchmark* benchmark) {
+        benchmark->Repetitions(5)
+            ->ComputeStatistics(kBest,
+                                [](const std::vector<double>& times) {
+                                    return *std::min_element(times.begin(), times.end());
+                                })
+            ->ReportAggregatesOnly(true);
     }
 
     // Prints the ratio when both benchmarks ran; returns false when it reaches the limit.
@@ -52,5 +73,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     }
 
   private:
+    static constexpr const char* kBest = "min";
     std::map<std::string, double> times_;
+    std::set<std::string> best_;
 };
