@@ -30,9 +30,6 @@ namespace {
 constexpr int kScreenPixelsPerInch = 96;
 constexpr int kInnerMargin = 1;
 
-// Far more than any article; what lies beyond is not shown.
-constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
-
 // The page keeps count of every line it scrolls, so the box must never move
 // on its own: the wheel and the keys are handed on to the page, which
 // ignores them, and the mouse selects nothing.
@@ -96,7 +93,7 @@ void TRichEdit::LoadFromFile(const std::string& fileName) {
     if (!file) {
         throw std::runtime_error("Cannot open file " + fileName);
     }
-    const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxArticleBytes);
+    const std::vector<std::uint8_t> bytes = file->ReadAll(TRichEdit::kMaxArticleBytes);
     std::unique_ptr<QTextDocument> document = NewDocument();
     if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
         BuildTextDocument(*document, *rich, pictures_, Width() - 2 * kInnerMargin - 1);

@@ -24,6 +24,9 @@ class TRichEdit : public TWinControl {
   public:
     explicit TRichEdit(TForm& form);
 
+    // Far more than any article; what lies beyond is not read.
+    static constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
+
     // The font of text that brings none of its own: a plain-text file.
     TFont& Font() { return font_; }
     const TFont& Font() const { return font_; }

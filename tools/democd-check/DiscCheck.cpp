@@ -23,6 +23,7 @@
 #include "shell/SysReq.h"
 #include "ui/FontResolver.h"
 #include "ui/PrivateFonts.h"
+#include "ui/TRichEdit.h"
 
 namespace DemoCdCheck {
 namespace {
@@ -30,8 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMissing = DataFileUnit::kMissingString;
-// The article box reads at most this much of a file.
-constexpr std::uintmax_t kArticleBytes = 16 * 1024 * 1024;
 
 std::string Quoted(const std::string& discText) {
     return "\"" + ForDisplay(discText) + "\"";
@@ -474,7 +473,7 @@ bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
         findings_.Error(place, "the article cannot be read");
         return false;
     }
-    const std::vector<std::uint8_t> bytes = file->ReadAll(kArticleBytes);
+    const std::vector<std::uint8_t> bytes = file->ReadAll(Ui::TRichEdit::kMaxArticleBytes);
     if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
         if (!rich->readCompletely) {
             findings_.Notice(place, "the RTF could be read only in part (" + rich->damage + ")");
