@@ -1,29 +1,27 @@
 #include "assets/BuiltInPictures.h"
 
-#include <QResource>
-#include <span>
+#include <algorithm>
+#include <string_view>
 
-#include "assets/Resources.h"
-#include "pictures/codecs/BitmapFile.h"
+#include "assets/EmbeddedPictures.h"
 #include "ui/TBitmapGraphic.h"
 
 namespace Assets {
 namespace {
 
-// The pictures are needed for the first frame, so they are decoded by the
-// program's own bitmap reader, which Qt's image readers would not be: they
-// first look for their plugins.
-std::shared_ptr<Ui::TGraphic> Load(const char* fileName) {
-    // Stored uncompressed, so the bytes are read where the program holds them.
-    const QResource resource(ImagePath(fileName));
-    Codecs::Result<Codecs::RgbaImage> decoded = Codecs::ReadBitmapFile(
-        std::span(resource.data(), static_cast<std::size_t>(resource.size())));
-    if (!decoded.Ok()) {
+// The pictures are on the first frame, so they are built into the program
+// already decoded (EmbeddedPictures.h): Qt's image readers would first search
+// for their plugins, and decoding at start-up would write every pixel to
+// fresh memory.
+std::shared_ptr<Ui::TGraphic> Load(std::string_view fileName) {
+    const auto picture = std::ranges::find(kEmbeddedPictures, fileName, &EmbeddedPicture::name);
+    if (picture == kEmbeddedPictures.end()) {
         return std::make_shared<Ui::TBitmapGraphic>(QImage());
     }
-    Codecs::RgbaImage image = std::move(decoded).Value();
     return std::make_shared<Ui::TBitmapGraphic>(
-        Ui::ImageFromPixels(image.width, image.height, std::move(image.pixels), true));
+        Ui::ImageFromIndexes(picture->width, picture->height, picture->rowBytes, picture->indexes,
+                             picture->colors),
+        Ui::TBitmapGraphic::KeepPalette{});
 }
 
 }  // namespace

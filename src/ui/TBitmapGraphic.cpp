@@ -1,17 +1,86 @@
 #include "ui/TBitmapGraphic.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Ui {
+namespace {
+
+constexpr int kPaletteSize = 256;
+// Qt draws a palette picture by blending it through its colour table pixel
+// by pixel, and splits a large drawing among threads it starts for the
+// purpose. A few rows at a time are instead looked up into RGB32, in one small
+// scratch image that every drawing shares, and copied as they stand.
+constexpr int kBandRows = 16;
+
+// A palette image with a colour for every index and no transparent one
+// draws exactly as its RGB32 copy would.
+bool IsOpaqueFullPalette(const QImage& image) {
+    return image.format() == QImage::Format_Indexed8 && image.colorCount() == kPaletteSize &&
+           !image.hasAlphaChannel();
+}
+
+// Pictures are drawn on the GUI thread only, so one scratch image serves all.
+QImage& Band(int width) {
+    static QImage band;
+    if (band.width() < width) {
+        band = QImage(width, kBandRows, QImage::Format_RGB32);
+    }
+    return band;
+}
+
+// The rows of a palette picture placed at `at` that the painter can still
+// draw into: all of them unless it clips.
+std::pair<int, int> RowsToDraw(const QPainter& painter, QPoint at, const QImage& image) {
+    if (!painter.hasClipping()) {
+        return {0, image.height()};
+    }
+    const QRect clip = painter.clipBoundingRect().toAlignedRect().translated(-at);
+    return {std::max(clip.top(), 0), std::min(clip.bottom() + 1, image.height())};
+}
+
+void DrawPalettePicture(QPainter& painter, QPoint at, const QImage& image) {
+    const QList<QRgb> colors = image.colorTable();
+    QImage& band = Band(image.width());
+    const auto [first, end] = RowsToDraw(painter, at, image);
+    for (int top = first; top < end; top += kBandRows) {
+        const int rows = std::min(kBandRows, end - top);
+        for (int row = 0; row < rows; ++row) {
+            const uchar* indexes = image.constScanLine(top + row);
+            auto* pixels = reinterpret_cast<QRgb*>(band.scanLine(row));
+            std::transform(indexes, indexes + image.width(), pixels,
+                           [&](uchar index) { return colors[index]; });
+        }
+        painter.drawImage(at + QPoint(0, top), band, QRect(0, 0, image.width(), rows));
+    }
+}
+
+// Rows copied into a raster at most moved are the picture's pixels as they
+// stand; a printer's or a scaled painter draws the picture whole.
+bool CopiesPixels(const QPainter& painter) {
+    return painter.paintEngine()->type() == QPaintEngine::Raster &&
+           painter.transform().type() <= QTransform::TxTranslate;
+}
+
+void DrawUnscaled(QPainter& painter, QPoint at, const QImage& image) {
+    if (image.format() == QImage::Format_Indexed8 && CopiesPixels(painter)) {
+        DrawPalettePicture(painter, at, image);
+    } else {
+        painter.drawImage(at, image);
+    }
+}
+
+}  // namespace
 
 TBitmapGraphic::TBitmapGraphic(QImage image)
     : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
-std::shared_ptr<TBitmapGraphic> TBitmapGraphic::FromResource(const QString& path) {
-    return std::make_shared<TBitmapGraphic>(QImage(path));
-}
+TBitmapGraphic::TBitmapGraphic(QImage image, KeepPalette)
+    : image_(IsOpaqueFullPalette(image) ? std::move(image)
+                                        : image.convertToFormat(QImage::Format_RGB32)) {}
 
 QImage ImageFromPixels(int width, int height, std::vector<std::uint32_t> pixels, bool opaque) {
     if (width <= 0 || height <= 0 ||
@@ -25,6 +94,22 @@ QImage ImageFromPixels(int width, int height, std::vector<std::uint32_t> pixels,
         reinterpret_cast<uchar*>(owned->data()), width, height, static_cast<qsizetype>(width) * 4,
         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32,
         [](void* buffer) { delete static_cast<std::vector<std::uint32_t>*>(buffer); }, owned);
+}
+
+QImage ImageFromIndexes(int width, int height, std::size_t rowBytes,
+                        std::span<const std::uint8_t> indexes,
+                        std::span<const std::uint32_t> colors) {
+    if (width <= 0 || height <= 0 || rowBytes < static_cast<std::size_t>(width) ||
+        rowBytes % 4 != 0 || reinterpret_cast<std::uintptr_t>(indexes.data()) % 4 != 0 ||
+        indexes.size() != rowBytes * static_cast<std::size_t>(height) ||
+        colors.size() != kPaletteSize) {
+        return {};
+    }
+    // Read-only: Qt copies the indexes before anything could write to them.
+    QImage image(indexes.data(), width, height, static_cast<qsizetype>(rowBytes),
+                 QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(colors.begin(), colors.end()));
+    return image;
 }
 
 QImage ScaleNearest(const QImage& image, QSize size) {
@@ -53,7 +138,7 @@ QImage ScaleNearest(const QImage& image, QSize size) {
 
 void TBitmapGraphic::Draw(QPainter& painter, const QRect& dest) const {
     if (dest.size() == image_.size()) {
-        painter.drawImage(dest.topLeft(), image_);
+        DrawUnscaled(painter, dest.topLeft(), image_);
         return;
     }
     if (scaled_.size() != dest.size()) {

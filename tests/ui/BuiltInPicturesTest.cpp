@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -88,6 +89,40 @@ TEST(BuiltInPictures, HaveTheirDesignSizesAndAreDecodedOnce) {
         EXPECT_EQ(QSize(picture->Width(), picture->Height()), row.size) << row.name;
         EXPECT_FALSE(picture->Transparent()) << row.name;
         EXPECT_EQ(row.picture().get(), picture.get()) << row.name;
+    }
+}
+
+// Built in as palette indexes and drawn from where they lie, the pictures
+// still draw exactly what their files hold, as Qt's own bitmap reader
+// decodes them, onto both kinds of window surface.
+TEST(BuiltInPictures, DrawTheirFilesPixelsFromTheirPalettes) {
+    const struct {
+        const char* file;
+        std::shared_ptr<Ui::TGraphic> (*picture)();
+    } rows[] = {
+        {"main-background.bmp", Assets::MainBackground},
+        {"exit-lit.bmp", Assets::ExitButtonLit},
+        {"about-background.bmp", Assets::AboutBackground},
+        {"about-blink.bmp", Assets::AboutBlink},
+        {"list-background.bmp", Assets::ListBackground},
+        {"item-background.bmp", Assets::ItemBackground},
+    };
+    for (const auto& row : rows) {
+        const auto picture = row.picture();
+        EXPECT_EQ(ImageOf(picture).format(), QImage::Format_Indexed8) << row.file;
+        const QImage file(QStringLiteral(DEMOCD_SOURCE_DIR "/src/assets/images/") +
+                          QLatin1String(row.file));
+        ASSERT_FALSE(file.isNull()) << row.file;
+        for (const QImage::Format surface :
+             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage drawn(file.size(), surface);
+            drawn.fill(Qt::magenta);
+            {
+                QPainter painter(&drawn);
+                picture->Draw(painter, drawn.rect());
+            }
+            EXPECT_EQ(drawn, file.convertToFormat(surface)) << row.file << " on " << surface;
+        }
     }
 }
 

@@ -19,6 +19,7 @@ constexpr std::uint64_t kFileHeaderSize = 14;
 constexpr std::uint64_t kLargestColorTable = 256;
 constexpr unsigned kCoreColorEntryBytes = 3;
 constexpr unsigned kColorEntryBytes = 4;
+constexpr unsigned kIndexedBitCount = 8;
 
 Failure NotValid() {
     return Failure{"Bitmap image is not valid"};
@@ -115,9 +116,17 @@ void UnpackRows(Bytes pixels, const DibHeader& header, RgbaImage& image, UnpackR
     }
 }
 
-}  // namespace
+// What a bitmap file holds before its pixels, checked: the header, the height as a row count,
+// the colour table as colours, the masks of a masked depth and the pixel data that follows.
+struct StoredBitmap {
+    DibHeader header;
+    int height = 0;
+    std::vector<std::uint32_t> colors;
+    std::optional<DibBitFields> bitFields;
+    Bytes pixels;
+};
 
-Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
+Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
     ByteReader reader(bytes);
     const Bytes fileHeader = reader.Take(kFileHeaderSize);
     if (reader.Failed()) {
@@ -149,39 +158,85 @@ Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
     if (reader.Failed()) {
         return StreamReadError();
     }
-    std::optional<DibBitFields> bitFields;
+    StoredBitmap bitmap;
     if (IsMaskedBitCount(header->bitCount)) {
-        bitFields = ReadBitFields(*header, trailingMasks);
-        if (!bitFields) {
+        bitmap.bitFields = ReadBitFields(*header, trailingMasks);
+        if (!bitmap.bitFields) {
             return NotValid();
         }
     }
+    bitmap.header = *header;
+    bitmap.height = static_cast<int>(height);
     // Only as many entries as the depth can index are used, so a table that claims more is cut
     // and nothing is ever written past it.
-    const std::vector<std::uint32_t> colors = ReadColorTable(
+    bitmap.colors = ReadColorTable(
         table.first(std::min<std::size_t>(table.size(), kLargestColorTable * entryBytes)),
         entryBytes);
+    bitmap.pixels = bytes.subspan(reader.Position());
+    return bitmap;
+}
 
+}  // namespace
+
+Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
+    Result<StoredBitmap> stored = ReadStoredBitmap(bytes);
+    if (!stored.Ok()) {
+        return Failure{stored.Message()};
+    }
+    const StoredBitmap& bitmap = stored.Value();
+    const DibHeader& header = bitmap.header;
     RgbaImage image;
-    image.width = header->width;
-    image.height = static_cast<int>(height);
-    const Bytes pixels = bytes.subspan(reader.Position());
-    const unsigned bitCount = header->bitCount;
-    if (IsRunLength(*header)) {
+    image.width = header.width;
+    image.height = bitmap.height;
+    const unsigned bitCount = header.bitCount;
+    if (IsRunLength(header)) {
         ReservePixels(image.pixels, static_cast<std::size_t>(image.width) *
                                         static_cast<std::size_t>(image.height));
         image.pixels.assign(
             static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
             kOpaqueBlack);
-        DecodeDibRle(pixels, bitCount, colors, image);
-    } else if (bitFields) {
-        UnpackRows(pixels, *header, image, [&](Bytes row, std::span<std::uint32_t> out) {
-            bitFields->UnpackRow(row, bitCount, out);
+        DecodeDibRle(bitmap.pixels, bitCount, bitmap.colors, image);
+    } else if (bitmap.bitFields) {
+        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            bitmap.bitFields->UnpackRow(row, bitCount, out);
         });
     } else {
-        UnpackRows(pixels, *header, image, [&](Bytes row, std::span<std::uint32_t> out) {
-            UnpackDibRow(row, bitCount, colors, out);
+        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            UnpackDibRow(row, bitCount, bitmap.colors, out);
         });
+    }
+    return image;
+}
+
+std::optional<IndexedImage> ReadIndexedBitmapFile(Bytes bytes) {
+    const Result<StoredBitmap> stored = ReadStoredBitmap(bytes);
+    if (!stored.Ok()) {
+        return std::nullopt;
+    }
+    const StoredBitmap& bitmap = stored.Value();
+    const DibHeader& header = bitmap.header;
+    if (header.compression != kDibCompressionNone || header.bitCount != kIndexedBitCount) {
+        return std::nullopt;
+    }
+    const auto rowBytes = static_cast<std::size_t>(
+        DibRowBytes(static_cast<std::uint64_t>(header.width), kIndexedBitCount));
+    const auto height = static_cast<std::size_t>(bitmap.height);
+    // Rows the file is too short for show black, which no index stands for.
+    if (bitmap.pixels.size() / rowBytes < height) {
+        return std::nullopt;
+    }
+    IndexedImage image;
+    image.width = header.width;
+    image.height = bitmap.height;
+    image.rowBytes = rowBytes;
+    image.colors = bitmap.colors;
+    image.colors.resize(kLargestColorTable, kOpaqueBlack);
+    ReservePixels(image.indexes, rowBytes * height);
+    const bool bottomUp = header.height > 0;
+    for (std::size_t y = 0; y < height; ++y) {
+        const std::size_t storedRow = bottomUp ? height - 1 - y : y;
+        const Bytes row = bitmap.pixels.subspan(storedRow * rowBytes, rowBytes);
+        image.indexes.insert(image.indexes.end(), row.begin(), row.end());
     }
     return image;
 }

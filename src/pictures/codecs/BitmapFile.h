@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "pictures/codecs/ByteReader.h"
 #include "pictures/codecs/Result.h"
 #include "pictures/codecs/RgbaImage.h"
@@ -18,5 +23,22 @@ namespace Codecs {
 // "BM", with a plane count other than 1, a size beyond the limits of ImageLimits, or a form this
 // reader does not decode (2 or 64 bits, JPEG, PNG, Huffman or RLE24 compression).
 Result<RgbaImage> ReadBitmapFile(Bytes bytes);
+
+// The pixels of a bitmap of 8 bits per pixel as the file stores them: colour-table indexes, one
+// byte a pixel, each row padded to whole 32-bit words (rowBytes), here rows from the top. With the
+// colour table, cut or filled up with opaque black to 256 entries, every index stands for the
+// pixel ReadBitmapFile decodes, in a quarter of its memory.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::size_t rowBytes = 0;
+    std::vector<std::uint32_t> colors;
+    std::vector<std::uint8_t> indexes;
+};
+
+// The pixels of a bitmap that ReadBitmapFile reads, stored uncompressed with 8 bits per pixel and
+// with all of its rows, as an IndexedImage; nothing for any other file, which only
+// ReadBitmapFile reads or explains.
+std::optional<IndexedImage> ReadIndexedBitmapFile(Bytes bytes);
 
 }  // namespace Codecs

@@ -376,4 +376,70 @@ TEST(BitmapFile, DamageFailsWithTheProgramsMessages) {
     }
 }
 
+using Indexes = std::vector<std::uint8_t>;
+
+TEST(IndexedBitmapFile, KeepsTheStoredRowsFromTheTopWithAColourForEveryIndex) {
+    Bitmap bitmap;  // 3 x 2: 0 1 0 at the bottom, 1 0 1 on top, rows padded to 4 bytes
+    const auto bottomUp = Codecs::ReadIndexedBitmapFile(Write(bitmap));
+    ASSERT_TRUE(bottomUp);
+    EXPECT_EQ(bottomUp->width, 3);
+    EXPECT_EQ(bottomUp->height, 2);
+    EXPECT_EQ(bottomUp->rowBytes, 4U);
+    EXPECT_EQ(bottomUp->indexes, (Indexes{1, 0, 1, 0, 0, 1, 0, 0}));
+    Pixels colors(256, kBlack);
+    colors[0] = kDark;
+    colors[1] = kLight;
+    EXPECT_EQ(bottomUp->colors, colors);
+
+    bitmap.height = -2;
+    const auto topDown = Codecs::ReadIndexedBitmapFile(Write(bitmap));
+    ASSERT_TRUE(topDown);
+    EXPECT_EQ(topDown->indexes, bitmap.rows);
+}
+
+TEST(IndexedBitmapFile, AColourTableOfMoreThan256EntriesIsCut) {
+    Bitmap bitmap;
+    bitmap.colorsUsed = 300;
+    bitmap.palette.resize(300, 0xFFFFFF);
+    const auto indexed = Codecs::ReadIndexedBitmapFile(Write(bitmap));
+    ASSERT_TRUE(indexed);
+    ASSERT_EQ(indexed->colors.size(), 256U);
+    EXPECT_EQ(indexed->colors[1], kLight);
+}
+
+// These files only the full reader reads, or explains why it cannot.
+TEST(IndexedBitmapFile, OtherFilesAreLeftToTheFullReader) {
+    struct Row {
+        const char* name;
+        void (*change)(Bitmap&);
+    };
+    const std::vector<Row> rows = {
+        {"FourBits",
+         [](Bitmap& b) {
+             b.bitCount = 4;
+             b.rows = {0x01, 0, 0, 0, 0x10, 0x10, 0, 0};
+         }},
+        {"TwentyFourBits",
+         [](Bitmap& b) {
+             b.bitCount = 24;
+             b.colorsUsed = 0;
+             b.palette = {};
+             b.rows.assign(24, 0);
+         }},
+        {"RunLength", [](Bitmap& b) { b.compression = 1; }},
+        // The full reader shows the missing pixels black, which no index may stand for.
+        {"CutInsideTheLastRow", [](Bitmap& b) { b.rows.resize(6); }},
+        {"ColourTableLargerThanTheFile", [](Bitmap& b) { b.colorsUsed = 0xFFFFFFFF; }},
+        {"TwoPlanes", [](Bitmap& b) { b.planes = 2; }},
+    };
+    for (const Row& row : rows) {
+        Bitmap bitmap;
+        row.change(bitmap);
+        EXPECT_FALSE(Codecs::ReadIndexedBitmapFile(Write(bitmap))) << row.name;
+    }
+    Bytes noBm = Write(Bitmap{});
+    noBm[0] = 'X';
+    EXPECT_FALSE(Codecs::ReadIndexedBitmapFile(noBm));
+}
+
 }  // namespace
