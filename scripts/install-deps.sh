@@ -8,8 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev
   libjpeg62-turbo-dev
-  # the disc checker writes its page pictures with zlib
-  zlib1g-dev
+  # the disc checker deflates its page pictures with libdeflate
+  libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # djpeg, for the JPEG reader's reference pixels (tests/data/jpeg/make-reference-hashes.py)
   libjpeg-turbo-progs

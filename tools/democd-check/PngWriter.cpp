@@ -1,6 +1,6 @@
 #include "PngWriter.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
@@ -21,8 +21,7 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5],
     const std::size_t typeAt = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(out.size() - typeAt));
-    PutBigEndian(out, static_cast<std::uint32_t>(crc));
+    PutBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, out.size() - typeAt));
 }
 
 // The rows, each after its filter byte 0, as one zlib stream.
@@ -35,10 +34,12 @@ std::vector<std::uint8_t> Deflated(const QImage& rgb) {
         const uchar* line = rgb.constScanLine(y);
         rows.insert(rows.end(), line, line + rowBytes);
     }
-    uLongf size = compressBound(static_cast<uLong>(rows.size()));
-    std::vector<std::uint8_t> deflated(size);
-    compress2(deflated.data(), &size, rows.data(), static_cast<uLong>(rows.size()), Z_BEST_SPEED);
-    deflated.resize(size);
+    // The fastest level of a whole-buffer compressor: about three times the speed of zlib's.
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    std::vector<std::uint8_t> deflated(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    deflated.resize(libdeflate_zlib_compress(compressor, rows.data(), rows.size(), deflated.data(),
+                                             deflated.size()));
+    libdeflate_free_compressor(compressor);
     return deflated;
 }
 
