@@ -303,8 +303,12 @@ void TMainForm::OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create) {
     }
 }
 
+std::string PageFileName(const std::string& parameter) {
+    return "data\\" + parameter;
+}
+
 std::string PageFileName() {
-    return "data\\" + CurrentAction.Parameter;
+    return PageFileName(CurrentAction.Parameter);
 }
 
 void TMainForm::OpenItemPage() {

@@ -44,6 +44,8 @@ extern std::string CurrentItemFile;
 // The content file of the selected entry's page: "data\" followed by its
 // parameter.
 std::string PageFileName();
+// The same for any entry's parameter.
+std::string PageFileName(const std::string& parameter);
 
 // The three page kinds, made by the units that own them. The menu creates
 // pages but does not depend on them: the pages depend on the menu's state.

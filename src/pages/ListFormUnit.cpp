@@ -36,11 +36,7 @@ constexpr int kColumnFontHeight = -15;
 constexpr int kColumnTop = 56;
 constexpr int kColumnALeft = 16;
 constexpr int kColumnBLeft = 256;
-constexpr int kLinesPerColumn = 19;
-constexpr int kFirstIndexA = 1;
-constexpr int kFirstIndexB = kFirstIndexA + kLinesPerColumn;
 constexpr char kMainSection[] = "@Main";
-static_assert(kFirstIndexB + kLinesPerColumn - 1 == kShownEntries);
 
 // A column line is the font's character height plus two pixels of leading.
 constexpr int LinePitch(int fontHeight) {
@@ -181,8 +177,7 @@ void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
     listFile_ = MainFormUnit::PageFileName();
     ListTitle->SetCaption(DataFileUnit::ReadDataString(listFile_, kMainSection, "Title"));
 
-    DataFileUnit::ReadDataSections(listFile_, EntryList);
-    std::sort(EntryList.begin(), EntryList.end(), EntryNameLess);
+    EntryList = SortedEntries(listFile_);
     ItemListA->SetCaption(ColumnText(EntryList, kFirstIndexA));
     ItemListB->SetCaption(ColumnText(EntryList, kFirstIndexB));
 }
@@ -231,6 +226,13 @@ void TListForm::BackgroundImageMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftS
         SelectedLabel->Hide();
     }
     MainFormUnit::MainForm->ResetHighlight();
+}
+
+std::vector<std::string> SortedEntries(const std::string& listFile) {
+    std::vector<std::string> entries;
+    DataFileUnit::ReadDataSections(listFile, entries);
+    std::sort(entries.begin(), entries.end(), EntryNameLess);
+    return entries;
 }
 
 std::optional<std::string> EntryCommandKey(const std::string& listFile, const std::string& entry) {

@@ -87,13 +87,14 @@ void TLabel::AdjustBounds() {
     SetBounds(left, Top(), widest, height);
 }
 
+int TLabel::RowWidth(const QString& row) const {
+    return ResolveFont(font_).metrics.horizontalAdvance(row);
+}
+
 TLabel::TLaidOutText TLabel::LayOut() const {
     const TResolvedFont& resolved = ResolveFont(font_);
     TLaidOutText text;
     text.rows = LayoutRows(caption_, resolved.encoding, resolved.metrics, wordWrap_, Width());
-    for (const QString& row : text.rows) {
-        text.widths.push_back(resolved.metrics.horizontalAdvance(row));
-    }
     text.rowHeight = RowHeight(resolved.metrics);
     text.ascent = resolved.metrics.ascent();
     return text;
@@ -118,7 +119,7 @@ void TLabel::Paint(QPainter& painter) {
     for (std::size_t row = 0; row < text.rows.size(); ++row) {
         int x = box.left();
         if (alignment_ != TAlignment::taLeftJustify) {
-            const int free = box.width() - text.widths[row];
+            const int free = box.width() - resolved.metrics.horizontalAdvance(text.rows[row]);
             x += alignment_ == TAlignment::taCenter ? free / 2 : free;
         }
         painter.drawText(QPoint(x, y + text.ascent), text.rows[row]);

@@ -48,15 +48,15 @@ class TLabel : public TControl {
     void SetRowPitch(int rowPitch);
 
     // The caption laid out at the label's width as Paint draws it: its rows,
-    // the width of each, the distance between their tops and the height of
-    // the baseline in a row. Tools measure by it whether a text fits its box.
+    // the distance between their tops and the height of the baseline in a
+    // row. Tools measure by it, and by RowWidth, whether a text fits its box.
     struct TLaidOutText {
         std::vector<QString> rows;
-        std::vector<int> widths;
         int rowHeight = 0;
         int ascent = 0;
     };
     TLaidOutText LayOut() const;
+    int RowWidth(const QString& row) const;
 
     void Paint(QPainter& painter) override;
 

@@ -33,7 +33,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMissing = DataFileUnit::kMissingString;
 
 std::string Quoted(const std::string& discText) {
-    return "\"" + ForDisplay(discText) + "\"";
+    std::string quoted = "\"";
+    return quoted.append(ForDisplay(discText)).append("\"");
 }
 
 bool IsMissing(const std::string& value) {
@@ -173,7 +174,10 @@ void DiscCheck::RequireKey(const Place& place, const std::string& value,
     }
 }
 
+// The files are registered only to see which faces they bring: the main
+// window registers them itself when the pages are opened.
 void DiscCheck::CheckFonts() {
+    std::vector<const char*> added;
     for (const char* file : MainFormUnit::kFontFiles) {
         const Place place{kMainPage, file, "", ""};
         if (!fs::exists(PathResolver::ResolvePath(file))) {
@@ -181,7 +185,9 @@ void DiscCheck::CheckFonts() {
             continue;
         }
         NoticeCaseDifference(place, file, "the font file");
-        if (!Ui::PrivateFonts::AddFontFile(file)) {
+        if (Ui::PrivateFonts::AddFontFile(file)) {
+            added.push_back(file);
+        } else {
             findings_.Notice(place, "the font file does not load; it adds no face");
         }
     }
@@ -195,6 +201,9 @@ void DiscCheck::CheckFonts() {
                                  "\"; it is drawn in \"" + std::string(Ui::SubstituteFace(face)) +
                                  "\"");
         }
+    }
+    for (const char* file : added) {
+        Ui::PrivateFonts::RemoveFontFile(file);
     }
 }
 
@@ -276,8 +285,7 @@ void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
                         "the key is missing, so the page reads \"data\\###ERR\", which is no file");
         return;
     }
-    MainFormUnit::CurrentAction.Parameter = parameter;
-    const std::string file = MainFormUnit::PageFileName();
+    const std::string file = MainFormUnit::PageFileName(parameter);
     if (!CheckNamedFile(parameterPlace, file, "the page file")) {
         if (action == "item") {
             findings_.Error(parameterPlace,
@@ -332,9 +340,9 @@ void DiscCheck::CheckStartEntry() {
         CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
     }
     if (action == "item") {
-        MainFormUnit::CurrentAction.Parameter = ReadKey(WithKey(entry, "Parameter"));
         std::vector<std::string> sections;
-        DataFileUnit::ReadDataSections(MainFormUnit::PageFileName(), sections);
+        DataFileUnit::ReadDataSections(
+            MainFormUnit::PageFileName(ReadKey(WithKey(entry, "Parameter"))), sections);
         if (sections.empty()) {
             findings_.Error(place,
                             "the start entry's item page has no section: the error box "
@@ -367,11 +375,7 @@ void DiscCheck::CheckListPage(const std::string& file) {
     SurveyContentFile(page, file);
     const Place title{page, file, "@Main", "Title"};
     RequireKey(title, ReadKey(title), "the page title shows \"###ERR\"");
-    std::vector<std::string> entries;
-    DataFileUnit::ReadDataSections(file, entries);
-    std::sort(entries.begin(), entries.end(), [](const std::string& a, const std::string& b) {
-        return ListFormUnit::EntryNameLess(a, b);
-    });
+    const std::vector<std::string> entries = ListFormUnit::SortedEntries(file);
     CheckListOrder({page, file, "", ""}, entries);
     AddPage({PageRef::Kind::List, page, file, ""});
     const std::size_t shown =
@@ -399,7 +403,8 @@ void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string
     }
     for (std::size_t index = ListFormUnit::kShownEntries + 1; index < entries.size(); ++index) {
         findings_.Error({place.page, place.file, entries[index], ""},
-                        "the list shows 38 entries; this one, number " + std::to_string(index) +
+                        "the list shows " + std::to_string(ListFormUnit::kShownEntries) +
+                            " entries; this one, number " + std::to_string(index) +
                             " in order, can never be reached");
     }
 }

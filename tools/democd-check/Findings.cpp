@@ -14,13 +14,34 @@ void Findings::Page(const std::string& page) {
 }
 
 void Findings::Error(const Place& place, std::string message) {
-    findings_.push_back(
-        {TLevel::Error, place.page, place.file, place.section, place.key, std::move(message)});
+    Add(TLevel::Error, place, std::move(message));
 }
 
 void Findings::Notice(const Place& place, std::string message) {
+    Add(TLevel::Notice, place, std::move(message));
+}
+
+void Findings::Add(TLevel level, const Place& place, std::string message) {
     findings_.push_back(
-        {TLevel::Notice, place.page, place.file, place.section, place.key, std::move(message)});
+        {level, place.page, place.file, place.section, place.key, std::move(message)});
+}
+
+std::vector<Finding> Findings::InPageOrder() const {
+    const std::vector<std::string> pages = Pages();
+    const auto rank = [&pages](const Finding& finding) {
+        return std::find(pages.begin(), pages.end(), finding.page) - pages.begin();
+    };
+    std::vector<std::pair<std::ptrdiff_t, const Finding*>> ranked;
+    for (const Finding& finding : findings_) {
+        ranked.emplace_back(rank(finding), &finding);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Finding> ordered;
+    for (const auto& [_, finding] : ranked) {
+        ordered.push_back(*finding);
+    }
+    return ordered;
 }
 
 bool Findings::HasErrors() const {
@@ -53,8 +74,6 @@ std::string ForDisplay(const std::string& discBytes) {
     return Ui::DecodeText(discBytes).toStdString();
 }
 
-namespace {
-
 std::string Location(const Finding& finding) {
     std::string location = ForDisplay(finding.file);
     if (!finding.section.empty()) {
@@ -65,6 +84,8 @@ std::string Location(const Finding& finding) {
     }
     return location;
 }
+
+namespace {
 
 void PutJsonString(const std::string& utf8, std::ostream& out) {
     out << '"';
@@ -88,17 +109,15 @@ void PutJsonString(const std::string& utf8, std::ostream& out) {
 void PrintText(const Findings& findings, std::ostream& out) {
     int errors = 0;
     int notices = 0;
-    for (const std::string& page : findings.Pages()) {
-        const std::vector<Finding> ofPage = findings.OfPage(page);
-        if (ofPage.empty()) {
-            continue;
+    const std::string* page = nullptr;
+    for (const Finding& finding : findings.InPageOrder()) {
+        if (page == nullptr || *page != finding.page) {
+            out << ForDisplay(finding.page) << "\n";
         }
-        out << ForDisplay(page) << "\n";
-        for (const Finding& finding : ofPage) {
-            (finding.level == TLevel::Error ? errors : notices) += 1;
-            out << "  " << LevelName(finding.level) << ": " << Location(finding) << ": "
-                << finding.message << "\n";
-        }
+        page = &finding.page;
+        (finding.level == TLevel::Error ? errors : notices) += 1;
+        out << "  " << LevelName(finding.level) << ": " << Location(finding) << ": "
+            << finding.message << "\n";
     }
     out << errors << (errors == 1 ? " error, " : " errors, ") << notices
         << (notices == 1 ? " notice\n" : " notices\n");
@@ -107,12 +126,7 @@ void PrintText(const Findings& findings, std::ostream& out) {
 void PrintJson(const Findings& findings, std::ostream& out) {
     out << "[";
     const char* separator = "\n";
-    std::vector<Finding> inOrder;
-    for (const std::string& page : findings.Pages()) {
-        const std::vector<Finding> ofPage = findings.OfPage(page);
-        inOrder.insert(inOrder.end(), ofPage.begin(), ofPage.end());
-    }
-    for (const Finding& finding : inOrder) {
+    for (const Finding& finding : findings.InPageOrder()) {
         out << separator << "  {\"level\": \"" << LevelName(finding.level) << "\", \"page\": ";
         PutJsonString(ForDisplay(finding.page), out);
         out << ", \"file\": ";

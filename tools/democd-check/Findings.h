@@ -42,10 +42,14 @@ class Findings {
     const std::vector<Finding>& All() const { return findings_; }
     // The findings of one page, in the order they were found.
     std::vector<Finding> OfPage(const std::string& page) const;
+    // All findings, page by page in the order of Pages(), each page's in the order found.
+    std::vector<Finding> InPageOrder() const;
     // The pages named and those met in findings, in that order.
     std::vector<std::string> Pages() const;
 
   private:
+    void Add(TLevel level, const Place& place, std::string message);
+
     std::vector<std::string> pages_;
     std::vector<Finding> findings_;
 };
@@ -58,5 +62,7 @@ void PrintJson(const Findings& findings, std::ostream& out);
 // Disc bytes as UTF-8 text for a report.
 std::string ForDisplay(const std::string& discBytes);
 const char* LevelName(TLevel level);
+// Where a finding lies, as UTF-8: the file, then "[section]" and the key when it has them.
+std::string Location(const Finding& finding);
 
 }  // namespace DemoCdCheck

@@ -41,8 +41,10 @@ std::optional<std::string> Overflow(const Ui::TLabel& label) {
         return std::nullopt;
     }
     const Ui::TLabel::TLaidOutText text = label.LayOut();
-    const int widest =
-        text.widths.empty() ? 0 : *std::max_element(text.widths.begin(), text.widths.end());
+    int widest = 0;
+    for (const QString& row : text.rows) {
+        widest = std::max(widest, label.RowWidth(row));
+    }
     if (widest > label.Width()) {
         return "is " + std::to_string(widest) + " pixels wide, and its box only " +
                std::to_string(label.Width()) + "; the rest is cut off";
@@ -121,13 +123,7 @@ void WriteFindingList(std::ostream& html, const std::vector<Finding>& findings) 
     html << "<ul>\n";
     for (const Finding& finding : findings) {
         html << "<li class=\"" << LevelName(finding.level) << "\">" << LevelName(finding.level)
-             << ": " << HtmlEscaped(ForDisplay(finding.file));
-        if (!finding.section.empty()) {
-            html << " [" << HtmlEscaped(ForDisplay(finding.section)) << "]";
-        }
-        if (!finding.key.empty()) {
-            html << " " << HtmlEscaped(ForDisplay(finding.key));
-        }
+             << ": " << HtmlEscaped(Location(finding));
         html << ": " << HtmlEscaped(finding.message) << "</li>\n";
     }
     html << "</ul>\n";
@@ -248,13 +244,15 @@ void PageStage::CheckPageBeside(int entry) {
         CheckLabels(findings_, {{list.ListTitle, {page, file, "@Main", "Title"}, "the title"}});
         // A name wider than its column is cut there, though the highlight shows it whole.
         for (const Ui::TLabel* column : {list.ItemListA, list.ItemListB}) {
-            const int first = column == list.ItemListA ? 1 : 20;
+            const int first =
+                column == list.ItemListA ? ListFormUnit::kFirstIndexA : ListFormUnit::kFirstIndexB;
             const Ui::TLabel::TLaidOutText text = column->LayOut();
             for (std::size_t row = 0; row < text.rows.size(); ++row) {
                 const std::size_t index = static_cast<std::size_t>(first) + row;
-                if (text.widths[row] > column->Width() && index < ListFormUnit::EntryList.size()) {
+                const int width = column->RowWidth(text.rows[row]);
+                if (width > column->Width() && index < ListFormUnit::EntryList.size()) {
                     findings_.Notice({page, file, ListFormUnit::EntryList[index], ""},
-                                     "the name is " + std::to_string(text.widths[row]) +
+                                     "the name is " + std::to_string(width) +
                                          " pixels wide and is cut at the column's " +
                                          std::to_string(column->Width()));
                 }

@@ -3,8 +3,8 @@
 #include <libdeflate.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+#include <memory>
 
 namespace DemoCdCheck {
 namespace {
@@ -35,11 +35,13 @@ std::vector<std::uint8_t> Deflated(const QImage& rgb) {
         rows.insert(rows.end(), line, line + rowBytes);
     }
     // The fastest level of a whole-buffer compressor: about three times the speed of zlib's.
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
-    std::vector<std::uint8_t> deflated(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    deflated.resize(libdeflate_zlib_compress(compressor, rows.data(), rows.size(), deflated.data(),
-                                             deflated.size()));
-    libdeflate_free_compressor(compressor);
+    // Each thread keeps its own.
+    thread_local const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>
+        compressor(libdeflate_alloc_compressor(1), libdeflate_free_compressor);
+    std::vector<std::uint8_t> deflated(
+        libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
+    deflated.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(),
+                                             deflated.data(), deflated.size()));
     return deflated;
 }
 

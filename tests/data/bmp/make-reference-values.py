@@ -19,6 +19,10 @@ Run by hand after a file of the lists changes. Needs ImageMagick (Debian's image
 import pathlib
 import shutil
 import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from reference_hash import fnv1a  # noqa: E402  (the shared module lies one folder up)
 
 # Where ImageMagick refuses or misreads a file, the file the BMP Suite documents its picture as.
 PAL1 = "bmpsuite/g/pal1.bmp"
@@ -150,13 +154,6 @@ def decode(path):
     magic, width, height, _maximum, pixels = ppm.split(maxsplit=4)
     assert magic == b"P6" and len(pixels) == int(width) * int(height) * 3, path
     return int(width), int(height), pixels
-
-
-def fnv1a(data):
-    value = 0xCBF29CE484222325
-    for byte in data:
-        value = ((value ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
-    return value
 
 
 def checksum_row(here, name):

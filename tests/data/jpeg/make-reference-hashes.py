@@ -15,6 +15,10 @@ Run by hand after a file of the list changes. Needs djpeg (Debian's libjpeg-turb
 """
 import pathlib
 import subprocess
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from reference_hash import fnv1a  # noqa: E402  (the shared module lies one folder up)
 
 THROUGH_A_PALETTE = ["-colors", "236", "-dither", "fs"]
 # Each file with whether the program is asked to quantize it.
@@ -31,13 +35,6 @@ CASES = [
     ("testimggray.jpg", False),
     ("hopper_gray.jpg", True),
 ]
-
-
-def fnv1a(data):
-    value = 0xCBF29CE484222325
-    for byte in data:
-        value = ((value ^ byte) * 0x100000001B3) & 0xFFFFFFFFFFFFFFFF
-    return value
 
 
 def djpeg(path, options):

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "Fnv1a.h"
 #include "pictures/codecs/BitmapFile.h"
 
 // Real-world bitmap files from other projects' test suites (tests/data/bmp/SOURCES.md). The
@@ -23,16 +24,14 @@ namespace fs = std::filesystem;
 // the same bytes as ImageMagick's "convert file.bmp -depth 8 rgba:-" once its alpha is forced
 // opaque.
 std::uint64_t Checksum(const Codecs::RgbaImage& image) {
-    std::uint64_t hash = 0xCBF29CE484222325;
+    Testing::Fnv1a hash;
     for (const std::uint32_t pixel : image.pixels) {
-        const std::uint8_t bytes[] = {static_cast<std::uint8_t>(pixel >> 16),
-                                      static_cast<std::uint8_t>(pixel >> 8),
-                                      static_cast<std::uint8_t>(pixel), 0xFF};
-        for (const std::uint8_t byte : bytes) {
-            hash = (hash ^ byte) * 0x100000001B3;
+        for (const int shift : {16, 8, 0}) {
+            hash.Add(static_cast<std::uint8_t>(pixel >> shift));
         }
+        hash.Add(0xFF);
     }
-    return hash;
+    return hash.Value();
 }
 
 Codecs::RgbaImage Load(const std::string& file) {

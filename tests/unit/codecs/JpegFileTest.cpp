@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DataFile.h"
+#include "Fnv1a.h"
 #include "pictures/codecs/JpegFile.h"
 
 // Real-world files from other projects' test suites and a few made here
@@ -27,13 +28,13 @@ std::string Message(int number) {
 // 64-bit FNV-1a over the red, green and blue bytes of the pixels, as
 // tests/data/jpeg/make-reference-hashes.py computes it from djpeg's output.
 std::uint64_t RgbHash(const RgbaImage& image) {
-    std::uint64_t hash = 0xCBF29CE484222325;
+    Testing::Fnv1a hash;
     for (const std::uint32_t pixel : image.pixels) {
         for (const int shift : {16, 8, 0}) {
-            hash = (hash ^ ((pixel >> shift) & 0xFF)) * 0x100000001B3;
+            hash.Add(static_cast<std::uint8_t>(pixel >> shift));
         }
     }
-    return hash;
+    return hash.Value();
 }
 
 bool AllOpaque(const RgbaImage& image) {
