@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   # build
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev
+  qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libfontconfig-dev
   libjpeg62-turbo-dev
   # the disc checker deflates its page pictures with libdeflate
   libdeflate-dev

@@ -1,11 +1,16 @@
 #include "ui/TApplication.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "ui/TScreen.h"
@@ -16,14 +21,34 @@ namespace {
 
 TApplication* theApplication = nullptr;
 
-int& PreparePlatform(int& argc) {
+void PreparePlatform() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     unsetenv("QT_SCALE_FACTOR");
     unsetenv("QT_SCREEN_SCALE_FACTORS");
-    return argc;
+}
+
+// Qt loads the system's font configuration when a window first draws text:
+// milliseconds of parsing on the way to the first frame. Loaded on a second
+// thread while Qt connects to the display, it is ready when Qt asks for it.
+// The loading reads the environment and the locale, which must not change
+// under it: the locale is set beforehand as Qt would set it, and a launcher's
+// startup id, which Qt removes from the environment while it connects, leaves
+// the loading to Qt.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv) {
+    PreparePlatform();
+    std::setlocale(LC_ALL, "");
+    std::jthread fontConfiguration;
+    if (std::getenv("DESKTOP_STARTUP_ID") == nullptr) {
+        try {
+            fontConfiguration = std::jthread([] { FcInit(); });
+        } catch (const std::system_error&) {
+            // Without a thread to spare, Qt loads the configuration itself.
+        }
+    }
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 // Start-up is measured from the outside: the process says when the main
@@ -63,8 +88,7 @@ bool ApplicationExists() {
     return theApplication != nullptr;
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : qtApp_(std::make_unique<QApplication>(PreparePlatform(argc), argv)) {
+TApplication::TApplication(int& argc, char** argv) : qtApp_(StartQt(argc, argv)) {
     theApplication = this;
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,10 +1,16 @@
 #include "ui/TForm.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstdint>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "ui/MouseInput.h"
 #include "ui/TApplication.h"
@@ -26,6 +32,20 @@ bool Invoke(const Handler& handler, Args... args) {
         return Guarded([&] { copy(args...); });
     }
     return true;
+}
+
+// Makes a block of fresh memory present for writing in one request. Where the
+// system cannot, the pages come one fault at a time, as they would anyway.
+void PrefaultForWriting(const void* data, std::size_t bytes) {
+#if defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t kPage = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(data) & ~(kPage - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
 }
 
 }  // namespace
@@ -219,7 +239,22 @@ void TForm::InvalidateRect(const QRect& rect) {
     }
 }
 
+// A window's pixels are new shared memory after it is created or resized, and
+// taking a page fault for every 4 KiB of them while painting costs several
+// times what one request for all of them does: on a virtual machine, a
+// full-window first frame spent milliseconds on faults alone.
+void TForm::PrefaultWindowPixels() {
+    QBackingStore* store = backingStore();
+    const auto* pixels = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
+    if (!pixels || pixels->constBits() == prefaultedPixels_) {
+        return;
+    }
+    prefaultedPixels_ = pixels->constBits();
+    PrefaultForWriting(pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
+}
+
 void TForm::paintEvent(QPaintEvent* event) {
+    PrefaultWindowPixels();
     QPainter painter(this);
     const QRect dirty = event->rect();
     painter.fillRect(dirty, ToQColor(color_));

@@ -138,6 +138,7 @@ class TForm : public QWidget, public TComponent {
     void CursorsChanged();
     void Press(QMouseEvent* event, bool doubleClick);
     TControl* MouseTarget(QPoint point) const;
+    void PrefaultWindowPixels();
 
     TForm* owner_;
     std::vector<std::unique_ptr<TControl>> controls_;
@@ -151,6 +152,7 @@ class TForm : public QWidget, public TComponent {
     TControl* capture_ = nullptr;
     bool clickArmed_ = false;
     CursorPlayer cursorPlayer_;
+    const void* prefaultedPixels_ = nullptr;
 };
 
 }  // namespace Ui
