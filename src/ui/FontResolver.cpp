@@ -49,10 +49,14 @@ std::unique_ptr<TResolvedFont> Resolve(const TFont& font) {
     qfont.setPixelSize(font.Height() < 0 ? -font.Height()
                                          : (font.Height() > 0 ? font.Height() : 11));
     qfont.setBold(font.Bold());
+    // Letters stand one by one at their own advances, as the old system set
+    // them: no kerning, and in scripts that read without shaping no
+    // ligatures either. Measuring then also skips the shaper, which word
+    // wrapping asks about every word.
     qfont.setKerning(false);
+    qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
     // Glyphs must land on whole pixels, as they did on the original screens.
     qfont.setHintingPreference(QFont::PreferFullHinting);
-    qfont.setStyleStrategy(QFont::PreferDefault);
     return std::make_unique<TResolvedFont>(
         TResolvedFont{qfont, QFontMetrics(qfont), found, EncodingFor(font.Charset(), found)});
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QTextLayout>
 
 #include "ui/FontResolver.h"
 #include "ui/TextDecoder.h"
@@ -69,6 +70,24 @@ TEST(FontResolver, MissingFacesUseInstalledSubstitutesAndInstalledFacesWin) {
         EXPECT_EQ(resolved.faceFound, row.found) << row.face;
         EXPECT_EQ(QFontInfo(resolved.font).family(), row.family) << row.face;
         EXPECT_EQ(resolved.font.pixelSize(), 19);
+    }
+}
+
+// Both substitutes join "fi" and "fl" into one glyph when the text is shaped.
+TEST(FontResolver, LettersAreSetOneGlyphEach) {
+    for (const char* face : {"a_RubricaCn", "No Such Face"}) {
+        Ui::TFont font;
+        font.SetName(face);
+        font.SetHeight(-19);
+        QTextLayout layout(QStringLiteral("fi fl"), Ui::ResolveFont(font).font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            glyphs += run.glyphIndexes().size();
+        }
+        EXPECT_EQ(glyphs, 5) << face;
     }
 }
 
