@@ -67,12 +67,21 @@ class ArticleEditor : public QTextEdit {
     void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
 };
 
+// An article is laid out as rich text by Qt's text engine and shaped, plain
+// text like the RTF runs in it, unlike the labels that are set letter by
+// letter.
+QFont ArticleFont(const TFont& font) {
+    QFont articleFont = ResolveFont(font).font;
+    articleFont.setStyleStrategy(QFont::PreferDefault);
+    return articleFont;
+}
+
 }  // namespace
 
 TRichEdit::TRichEdit(TForm& form) : TWinControl(form, new ArticleEditor()) {
     ForwardMouseOf(Editor()->viewport());
-    font_.OnChange = [this] { Editor()->setFont(ResolveFont(font_).font); };
-    Editor()->setFont(ResolveFont(font_).font);
+    font_.OnChange = [this] { Editor()->setFont(ArticleFont(font_)); };
+    Editor()->setFont(ArticleFont(font_));
     Clear();
 }
 
