@@ -1,6 +1,7 @@
 #include "assets/BuiltInPictures.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "assets/EmbeddedPictures.h"

@@ -604,9 +604,8 @@ class Playback {
         return family;
     }
 
-    QPen DevicePen() {
+    QPen DevicePen(const QTransform& total) {
         QPen pen = state_.pen;
-        const QTransform total = Total();
         const double scale = std::sqrt(std::abs(total.determinant()));
         if (pen.widthF() * scale > maxPenWidth_) {
             pen.setWidthF(maxPenWidth_ / scale);
@@ -623,7 +622,8 @@ class Playback {
         }
         path.setFillRule(state_.fillRule);
         PrepareClip();
-        painter_.setTransform(Total());
+        const QTransform total = Total();
+        painter_.setTransform(total);
         if (fill) {
             const Qt::BrushStyle style = state_.brush.style();
             if (!state_.bkTransparent && style >= Qt::HorPattern && style <= Qt::DiagCrossPattern) {
@@ -634,7 +634,7 @@ class Playback {
             painter_.fillPath(path, state_.brush);
         }
         if (stroke) {
-            const QPen pen = DevicePen();
+            const QPen pen = DevicePen(total);
             ++counts_.paintOperations;
             painter_.strokePath(path, pen);
         }

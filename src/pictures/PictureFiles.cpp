@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "content/CaseFold.h"

@@ -10,6 +10,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 #include "ui/MouseInput.h"
@@ -38,8 +39,8 @@ bool Invoke(const Handler& handler, Args... args) {
 // system cannot, the pages come one fault at a time, as they would anyway.
 void PrefaultForWriting(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
-    constexpr std::uintptr_t kPage = 4096;
-    const auto start = reinterpret_cast<std::uintptr_t>(data) & ~(kPage - 1);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(data) & ~(page - 1);
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(data) + bytes;
     madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
 #else

@@ -75,13 +75,12 @@ void TLabel::AdjustBounds() {
     }
     const TResolvedFont& resolved = ResolveFont(font_);
     // An empty label keeps the size of one blank row, so it can still be hit.
-    const std::string text = caption_.empty() ? std::string(" ") : caption_;
-    const auto rows = LayoutRows(text, resolved.encoding, resolved.metrics, wordWrap_, Width());
+    const TLaidOutText text = LayOut(resolved, caption_.empty() ? std::string(" ") : caption_);
     int widest = 0;
-    for (const QString& row : rows) {
+    for (const QString& row : text.rows) {
         widest = std::max(widest, resolved.metrics.horizontalAdvance(row));
     }
-    const int height = static_cast<int>(rows.size()) * RowHeight(resolved.metrics);
+    const int height = static_cast<int>(text.rows.size()) * text.rowHeight;
     // A right-aligned label keeps its right edge where it was.
     const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - widest : Left();
     SetBounds(left, Top(), widest, height);
@@ -92,12 +91,15 @@ int TLabel::RowWidth(const QString& row) const {
 }
 
 TLabel::TLaidOutText TLabel::LayOut() const {
-    const TResolvedFont& resolved = ResolveFont(font_);
-    TLaidOutText text;
-    text.rows = LayoutRows(caption_, resolved.encoding, resolved.metrics, wordWrap_, Width());
-    text.rowHeight = RowHeight(resolved.metrics);
-    text.ascent = resolved.metrics.ascent();
-    return text;
+    return LayOut(ResolveFont(font_), caption_);
+}
+
+TLabel::TLaidOutText TLabel::LayOut(const TResolvedFont& resolved, const std::string& text) const {
+    TLaidOutText laidOut;
+    laidOut.rows = LayoutRows(text, resolved.encoding, resolved.metrics, wordWrap_, Width());
+    laidOut.rowHeight = RowHeight(resolved.metrics);
+    laidOut.ascent = resolved.metrics.ascent();
+    return laidOut;
 }
 
 void TLabel::Paint(QPainter& painter) {
@@ -106,7 +108,7 @@ void TLabel::Paint(QPainter& painter) {
         painter.fillRect(box, ToQColor(color_));
     }
     const TResolvedFont& resolved = ResolveFont(font_);
-    const TLaidOutText text = LayOut();
+    const TLaidOutText text = LayOut(resolved, caption_);
     const int textHeight = static_cast<int>(text.rows.size()) * text.rowHeight;
     int y = box.top();
     if (layout_ == TTextLayout::tlCenter) {
@@ -116,13 +118,13 @@ void TLabel::Paint(QPainter& painter) {
     }
     painter.setFont(resolved.font);
     painter.setPen(ToQColor(font_.Color()));
-    for (std::size_t row = 0; row < text.rows.size(); ++row) {
+    for (const QString& row : text.rows) {
         int x = box.left();
         if (alignment_ != TAlignment::taLeftJustify) {
-            const int free = box.width() - resolved.metrics.horizontalAdvance(text.rows[row]);
+            const int free = box.width() - resolved.metrics.horizontalAdvance(row);
             x += alignment_ == TAlignment::taCenter ? free / 2 : free;
         }
-        painter.drawText(QPoint(x, y + text.ascent), text.rows[row]);
+        painter.drawText(QPoint(x, y + text.ascent), row);
         y += text.rowHeight;
     }
 }

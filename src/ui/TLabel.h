@@ -11,6 +11,8 @@ class QFontMetrics;
 
 namespace Ui {
 
+struct TResolvedFont;
+
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
 
@@ -64,6 +66,7 @@ class TLabel : public TControl {
     void AdjustBounds();
     void Changed();
     int RowHeight(const QFontMetrics& metrics) const;
+    TLaidOutText LayOut(const TResolvedFont& resolved, const std::string& text) const;
 
     std::string caption_;
     TFont font_;

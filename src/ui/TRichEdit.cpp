@@ -97,17 +97,26 @@ void TRichEdit::Clear() {
     ShowDocument(NewDocument());
 }
 
-void TRichEdit::LoadFromFile(const std::string& fileName) {
+std::optional<std::vector<std::uint8_t>> TRichEdit::ReadArticle(const std::string& fileName) {
+    // Far more than any article; what lies beyond is not read.
+    constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
     std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
+        return std::nullopt;
+    }
+    return file->ReadAll(kMaxArticleBytes);
+}
+
+void TRichEdit::LoadFromFile(const std::string& fileName) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadArticle(fileName);
+    if (!bytes) {
         throw std::runtime_error("Cannot open file " + fileName);
     }
-    const std::vector<std::uint8_t> bytes = file->ReadAll(TRichEdit::kMaxArticleBytes);
     std::unique_ptr<QTextDocument> document = NewDocument();
-    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
+    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes)) {
         BuildTextDocument(*document, *rich, pictures_, Width() - 2 * kInnerMargin - 1);
     } else {
-        document->setPlainText(DecodePlainText(bytes));
+        document->setPlainText(DecodePlainText(*bytes));
     }
     ShowDocument(std::move(document));
 }

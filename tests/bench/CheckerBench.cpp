@@ -5,10 +5,8 @@
 // that.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,18 +31,12 @@ constexpr double kLargestRatio = 2.0;
 using MainFormUnit::MainForm;
 
 // The item pages of the disc, found once by the checker's walk.
-const std::vector<DemoCdCheck::PageRef>& ItemPages() {
-    static const std::vector<DemoCdCheck::PageRef> pages = [] {
+const std::vector<DemoCdCheck::ItemPageRef>& ItemPages() {
+    static const std::vector<DemoCdCheck::ItemPageRef> pages = [] {
         DemoCdCheck::Findings findings;
         DemoCdCheck::DiscCheck check(findings);
         check.Run();
-        std::vector<DemoCdCheck::PageRef> items;
-        for (const DemoCdCheck::PageRef& page : check.Pages()) {
-            if (page.kind == DemoCdCheck::PageRef::Kind::Item) {
-                items.push_back(page);
-            }
-        }
-        return items;
+        return check.ItemPages();
     }();
     return pages;
 }
@@ -76,7 +68,7 @@ void ShowEachPageOnce() {
             benchmark::DoNotOptimize(MainFormUnit::CurrentPage->grab());
         }
     }
-    for (const DemoCdCheck::PageRef& page : ItemPages()) {
+    for (const DemoCdCheck::ItemPageRef& page : ItemPages()) {
         MainFormUnit::CurrentItemFile = page.file;
         MainFormUnit::CurrentSection = page.section;
         const std::unique_ptr<Ui::TForm> form(ItemFormUnit::CreateItemPage(MainForm));
@@ -114,7 +106,7 @@ void BM_CheckAndRender(benchmark::State& state) {
         DemoCdCheck::DiscCheck check(findings);
         check.Run();
         DemoCdCheck::PageStage stage(findings, folder);
-        stage.Run(check.Pages());
+        stage.Run(check.ItemPages());
         DemoCdCheck::WriteContactSheet(folder, stage.Renderings(), findings);
     }
 }

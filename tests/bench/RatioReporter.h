@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -33,12 +32,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.error_occurred) {
                 continue;
             }
-            // A benchmark repeated with the "min" statistic is compared by its best repetition.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == kBest) {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-                best_.insert(run.run_name.function_name);
-            } else if (run.run_type == Run::RT_Iteration &&
-                       !best_.contains(run.run_name.function_name)) {
+            // A benchmark repeated with the "min" statistic is compared by its best repetition,
+            // which is reported after the repetitions themselves.
+            if (run.run_type == Run::RT_Iteration ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name == kBest)) {
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
             }
         }
@@ -75,5 +72,4 @@ class RatioReporter : public benchmark::ConsoleReporter {
   private:
     static constexpr const char* kBest = "min";
     std::map<std::string, double> times_;
-    std::set<std::string> best_;
 };

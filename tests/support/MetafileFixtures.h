@@ -37,6 +37,15 @@ struct EmfRecord {
 // An enhanced metafile whose reference device has 96 pixels per inch, with the frame left, top,
 // right, bottom in hundredths of a millimetre; an end-of-file record follows the records.
 ByteVector Emf(std::initializer_list<std::int64_t> frame, const std::vector<EmfRecord>& records);
+// A frame of one inch at 96 pixels per inch: logical units are the picture's pixels.
+inline const std::initializer_list<std::int64_t> kEmfInch = {0, 0, 2539, 2539};
+
+// The records, then more of them.
+template <typename Record>
+std::vector<Record> Then(std::vector<Record> records, const std::vector<Record>& more) {
+    records.insert(records.end(), more.begin(), more.end());
+    return records;
+}
 
 // A BITMAPINFOHEADER with no colour table for 24-bit pixels given as 0xRRGGBB, rows from the top,
 // stored bottom-up unless topDown; the header and the rows separately.

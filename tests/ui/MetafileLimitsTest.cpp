@@ -1,57 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <cstdint>
 #include <vector>
 
 #include "MetafileFixtures.h"
-#include "pictures/MetafilePlayer.h"
-#include "pictures/codecs/Metafile.h"
+#include "MetafilePlaying.h"
 
 // Each of the player's caps against a file that asks for far more than it allows. What the file
 // made the player hold and do is read from the player's own counts, never from a clock.
 namespace {
 
 using namespace MetafileFixtures;
-using Pictures::MetafilePlayback;
+using namespace MetafilePlaying;
 
-const QRgb kBackground = qRgb(0x33, 0x66, 0x99);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
-
-// One inch at 96 pixels per inch: logical units are the picture's pixels.
-const std::initializer_list<std::int64_t> kEmfInch = {0, 0, 2539, 2539};
 const QRectF kDest(0, 0, 96, 96);
 // The destination's larger side, which the pen and text caps are measured in.
 constexpr double kDestSide = 96;
 
-struct Played {
-    MetafilePlayback counts;
-    QImage image;
-};
-
 Played Play(const ByteVector& file) {
-    const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(file);
-    EXPECT_TRUE(read.Ok());
-    Played played{{}, QImage(96, 96, QImage::Format_RGB32)};
-    played.image.fill(kBackground);
-    if (read.Ok()) {
-        QPainter painter(&played.image);
-        played.counts = Pictures::PlayMetafile(painter, read.Value(), kDest);
-    }
-    return played;
+    return MetafilePlaying::Play(file, kDest, QSize(96, 96));
 }
 
 template <typename Record>
 std::vector<Record> Repeated(const Record& record, std::size_t count) {
     return std::vector<Record>(count, record);
-}
-
-template <typename Record>
-std::vector<Record> Then(std::vector<Record> records, const std::vector<Record>& more) {
-    records.insert(records.end(), more.begin(), more.end());
-    return records;
 }
 
 // Enhanced metafile records.

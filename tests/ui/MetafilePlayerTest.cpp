@@ -9,30 +9,20 @@
 
 #include "DataFile.h"
 #include "MetafileFixtures.h"
-#include "pictures/MetafilePlayer.h"
-#include "pictures/codecs/Metafile.h"
+#include "MetafilePlaying.h"
 
 namespace {
 
 using namespace MetafileFixtures;
-
-const QRgb kBackground = qRgb(0x33, 0x66, 0x99);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
+using MetafilePlaying::kBackground;
+using MetafilePlaying::kGreen;
+using MetafilePlaying::kRed;
 const QRgb kBlue = qRgb(0, 0, 255);
 const QRgb kWhite = qRgb(255, 255, 255);
 
 // Plays the file into dest on a canvas of the background colour.
 QImage Play(const ByteVector& file, QRectF dest, QSize canvas = QSize(200, 200)) {
-    const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(file);
-    EXPECT_TRUE(read.Ok());
-    QImage image(canvas, QImage::Format_RGB32);
-    image.fill(kBackground);
-    if (read.Ok()) {
-        QPainter painter(&image);
-        Pictures::PlayMetafile(painter, read.Value(), dest);
-    }
-    return image;
+    return MetafilePlaying::Play(file, dest, canvas).image;
 }
 
 // Windows metafile records: a solid brush and the null pen selected, so that shapes show
@@ -44,11 +34,6 @@ std::vector<WmfRecord> WmfSolidBrush(std::uint32_t color) {
             {0x012D, Words({1})}};
 }
 
-std::vector<WmfRecord> With(std::vector<WmfRecord> records, std::vector<WmfRecord> more) {
-    records.insert(records.end(), more.begin(), more.end());
-    return records;
-}
-
 // The same for enhanced metafiles, in slots 1 and 2.
 std::vector<EmfRecord> EmfSolidBrush(std::uint32_t color) {
     return {{39, Dwords({1, 0, color, 0})},
@@ -57,14 +42,7 @@ std::vector<EmfRecord> EmfSolidBrush(std::uint32_t color) {
             {37, Dwords({2})}};
 }
 
-std::vector<EmfRecord> With(std::vector<EmfRecord> records, std::vector<EmfRecord> more) {
-    records.insert(records.end(), more.begin(), more.end());
-    return records;
-}
-
 const ByteVector kWmfRectangleRecord = Words({50, 50, 10, 10});  // bottom, right, top, left
-// One inch at 96 pixels per inch: logical units are the picture's pixels.
-const std::initializer_list<std::int64_t> kEmfInch = {0, 0, 2539, 2539};
 
 struct ShapeRow {
     const char* name;
@@ -77,7 +55,7 @@ struct ShapeRow {
 
 TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
     const ByteVector wmfRectangle = PlaceableWmf(
-        {0, 0, 100, 100}, 96, With(WmfSolidBrush(0x0000FF), {{0x041B, kWmfRectangleRecord}}));
+        {0, 0, 100, 100}, 96, Then(WmfSolidBrush(0x0000FF), {{0x041B, kWmfRectangleRecord}}));
     const std::vector<ShapeRow> rows = {
         {"rectangle at the picture's size",
          wmfRectangle,
@@ -104,7 +82,7 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
          kRed,
          {{90, 70}, {110, 30}}},
         {"ellipse",
-         Emf(kEmfInch, With(EmfSolidBrush(0xFF0000), {{42, Dwords({0, 0, 96, 96})}})),
+         Emf(kEmfInch, Then(EmfSolidBrush(0xFF0000), {{42, Dwords({0, 0, 96, 96})}})),
          QRectF(0, 0, 96, 96),
          {48, 48},
          kBlue,
@@ -112,7 +90,7 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
         // The window 1000 to 3000 fills the box, so 1000 to 2000 is its top-left quarter.
         {"window origin and extent",
          PlaceableWmf({0, 0, 100, 100}, 96,
-                      With(WmfSolidBrush(0x00FF00), {{0x020B, Words({1000, 1000})},
+                      Then(WmfSolidBrush(0x00FF00), {{0x020B, Words({1000, 1000})},
                                                      {0x020C, Words({2000, 2000})},
                                                      {0x041B, Words({2000, 2000, 1000, 1000})}})),
          QRectF(0, 0, 200, 200),
@@ -121,7 +99,7 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
          {{150, 50}, {50, 150}, {150, 150}}},
         // Anisotropic mapping with y growing upwards: 0 to 500 is the bottom-left quarter.
         {"window and viewport, y upwards",
-         Emf(kEmfInch, With(EmfSolidBrush(0x0000FF), {{17, Dwords({8})},
+         Emf(kEmfInch, Then(EmfSolidBrush(0x0000FF), {{17, Dwords({8})},
                                                       {9, Dwords({1000, 1000})},
                                                       {11, Dwords({96, -96})},
                                                       {12, Dwords({0, 96})},
@@ -132,14 +110,14 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
          {{24, 24}, {72, 72}}},
         {"world transform doubling",
          Emf(kEmfInch,
-             With(EmfSolidBrush(0x0000FF), {{35, Dwords({0x40000000, 0, 0, 0x40000000, 0, 0})},
+             Then(EmfSolidBrush(0x0000FF), {{35, Dwords({0x40000000, 0, 0, 0x40000000, 0, 0})},
                                             {43, Dwords({0, 0, 24, 24})}})),
          QRectF(0, 0, 96, 96),
          {40, 40},
          kRed,
          {{60, 60}}},
         {"brush restored with the saved state",
-         Emf(kEmfInch, With(EmfSolidBrush(0x0000FF), {{33, {}},
+         Emf(kEmfInch, Then(EmfSolidBrush(0x0000FF), {{33, {}},
                                                       {39, Dwords({3, 0, 0xFF0000, 0})},
                                                       {37, Dwords({3})},
                                                       {34, Dwords({-1})},
@@ -149,7 +127,7 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
          kRed,
          {}},
         {"clipped to the left half",
-         Emf(kEmfInch, With(EmfSolidBrush(0x00FF00),
+         Emf(kEmfInch, Then(EmfSolidBrush(0x00FF00),
                             {{30, Dwords({0, 0, 48, 96})}, {43, Dwords({0, 0, 96, 96})}})),
          QRectF(0, 0, 96, 96),
          {24, 48},
@@ -176,7 +154,7 @@ TEST(MetafilePlayer, ShapesLandWhereTheMappingPutsThem) {
 
 TEST(MetafilePlayer, DrawsNothingOutsideTheDestination) {
     const ByteVector file =
-        Emf(kEmfInch, With(EmfSolidBrush(0x0000FF), {{43, Dwords({-1000, -1000, 1000, 1000})}}));
+        Emf(kEmfInch, Then(EmfSolidBrush(0x0000FF), {{43, Dwords({-1000, -1000, 1000, 1000})}}));
     const QImage image = Play(file, QRectF(50, 50, 96, 96));
     EXPECT_EQ(image.pixel(100, 100), kRed);
     for (const QPoint point :

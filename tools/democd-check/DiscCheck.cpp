@@ -11,7 +11,6 @@
 #include "assets/FontFaces.h"
 #include "content/CaseFold.h"
 #include "content/DataFileUnit.h"
-#include "content/DiscFile.h"
 #include "content/PathResolver.h"
 #include "content/SectionList.h"
 #include "content/ValueLookup.h"
@@ -163,8 +162,12 @@ bool DiscCheck::FirstVisit(const std::string& identity) {
     return visited_.insert(identity).second;
 }
 
-void DiscCheck::AddPage(PageRef page) {
-    pages_.push_back(std::move(page));
+std::string AboutPageName(const std::string& file) {
+    return "about page " + file;
+}
+
+std::string ListPageName(const std::string& file) {
+    return "list page " + file;
 }
 
 void DiscCheck::RequireKey(const Place& place, const std::string& value,
@@ -180,11 +183,12 @@ void DiscCheck::CheckFonts() {
     std::vector<const char*> added;
     for (const char* file : MainFormUnit::kFontFiles) {
         const Place place{kMainPage, file, "", ""};
-        if (!fs::exists(PathResolver::ResolvePath(file))) {
+        const fs::path resolved = PathResolver::ResolvePath(file);
+        if (!fs::exists(resolved)) {
             findings_.Notice(place, "the font file is missing; its faces are drawn in substitutes");
             continue;
         }
-        NoticeCaseDifference(place, file, "the font file");
+        NoticeCaseDifference(place, file, resolved, "the font file");
         if (Ui::PrivateFonts::AddFontFile(file)) {
             added.push_back(file);
         } else {
@@ -209,11 +213,12 @@ void DiscCheck::CheckFonts() {
 
 void DiscCheck::CheckCursor() {
     const Place place{kMainPage, MainFormUnit::kCursorFile, "", ""};
-    if (!fs::exists(PathResolver::ResolvePath(MainFormUnit::kCursorFile))) {
+    const fs::path resolved = PathResolver::ResolvePath(MainFormUnit::kCursorFile);
+    if (!fs::exists(resolved)) {
         findings_.Notice(place, "the cursor file is missing; the standard arrow is shown");
         return;
     }
-    NoticeCaseDifference(place, MainFormUnit::kCursorFile, "the cursor file");
+    NoticeCaseDifference(place, MainFormUnit::kCursorFile, resolved, "the cursor file");
     if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
         findings_.Notice(place,
                          "the cursor file is damaged or no cursor; the standard arrow is shown");
@@ -353,7 +358,7 @@ void DiscCheck::CheckStartEntry() {
 }
 
 void DiscCheck::CheckAboutPage(const std::string& file) {
-    const std::string page = "about page " + file;
+    const std::string page = AboutPageName(file);
     if (!FirstVisit(page)) {
         return;
     }
@@ -363,11 +368,10 @@ void DiscCheck::CheckAboutPage(const std::string& file) {
         const Place place{page, file, "about", key};
         RequireKey(place, ReadKey(place), "its label shows \"###ERR\"");
     }
-    AddPage({PageRef::Kind::About, page, file, ""});
 }
 
 void DiscCheck::CheckListPage(const std::string& file) {
-    const std::string page = "list page " + file;
+    const std::string page = ListPageName(file);
     if (!FirstVisit(page)) {
         return;
     }
@@ -377,7 +381,6 @@ void DiscCheck::CheckListPage(const std::string& file) {
     RequireKey(title, ReadKey(title), "the page title shows \"###ERR\"");
     const std::vector<std::string> entries = ListFormUnit::SortedEntries(file);
     CheckListOrder({page, file, "", ""}, entries);
-    AddPage({PageRef::Kind::List, page, file, ""});
     const std::size_t shown =
         std::min(entries.size(), static_cast<std::size_t>(ListFormUnit::kShownEntries) + 1);
     for (std::size_t index = 1; index < shown; ++index) {
@@ -448,7 +451,7 @@ void DiscCheck::CheckItemPage(const std::string& file, const std::string& sectio
     }
     CheckActionButton(item, "CaptionA", "ActionA", hasArticle);
     CheckActionButton(item, "CaptionB", "ActionB", hasArticle);
-    AddPage({PageRef::Kind::Item, page, file, section});
+    itemPages_.push_back({page, file, section});
 }
 
 void DiscCheck::CheckActionButton(const Place& item, const std::string& captionKey,
@@ -473,13 +476,12 @@ bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
     if (!CheckNamedFile(place, name, "the article")) {
         return false;
     }
-    std::optional<DiscFile> file = DiscFile::Open(name);
-    if (!file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = Ui::TRichEdit::ReadArticle(name);
+    if (!bytes) {
         findings_.Error(place, "the article cannot be read");
         return false;
     }
-    const std::vector<std::uint8_t> bytes = file->ReadAll(Ui::TRichEdit::kMaxArticleBytes);
-    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(bytes)) {
+    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes)) {
         if (!rich->readCompletely) {
             findings_.Notice(place, "the RTF could be read only in part (" + rich->damage + ")");
         }
@@ -512,15 +514,16 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
                                    "shows nothing");
         return;
     }
-    if (!CheckNamedFile(place, name, what)) {
+    const std::optional<fs::path> resolved = CheckNamedFile(place, name, what);
+    if (!resolved) {
         return;
     }
     // Pages share pictures; each file is loaded once.
-    const std::string resolved = PathResolver::ResolvePath(name).native();
-    auto known = pictureLoads_.find(resolved);
+    auto known = pictureLoads_.find(resolved->native());
     if (known == pictureLoads_.end()) {
         PictureLoad load = LoadAsItemPage(name);
-        known = pictureLoads_.emplace(resolved, PictureOutcome{load.problem, load.failsWhenDrawn})
+        known = pictureLoads_
+                    .emplace(resolved->native(), PictureOutcome{load.problem, load.failsWhenDrawn})
                     .first;
     }
     const PictureOutcome& outcome = known->second;
@@ -556,7 +559,7 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
         CheckOpener(place);
         return;
     }
-    if (!CheckNamedFile(place, command, "the command's file")) {
+    if (!CheckResolvedFile(place, command, resolved, "the command's file")) {
         return;
     }
     switch (SysReq::KindOf(resolved)) {
@@ -584,8 +587,17 @@ void DiscCheck::CheckOpener(const Place& place) {
     }
 }
 
-bool DiscCheck::CheckNamedFile(const Place& place, const std::string& name, const char* what) {
-    const fs::path resolved = PathResolver::ResolvePath(name);
+std::optional<fs::path> DiscCheck::CheckNamedFile(const Place& place, const std::string& name,
+                                                  const char* what) {
+    fs::path resolved = PathResolver::ResolvePath(name);
+    if (!CheckResolvedFile(place, name, resolved, what)) {
+        return std::nullopt;
+    }
+    return resolved;
+}
+
+bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
+                                  const fs::path& resolved, const char* what) {
     std::error_code error;
     if (!fs::is_regular_file(resolved, error)) {
         findings_.Error(place,
@@ -593,13 +605,13 @@ bool DiscCheck::CheckNamedFile(const Place& place, const std::string& name, cons
                             (fs::exists(resolved, error) ? " is not a file" : " does not exist"));
         return false;
     }
-    NoticeCaseDifference(place, name, what);
+    NoticeCaseDifference(place, name, resolved, what);
     return true;
 }
 
 void DiscCheck::NoticeCaseDifference(const Place& place, const std::string& name,
-                                     const char* what) {
-    const std::string onDisk = CaseDifference(name, PathResolver::ResolvePath(name));
+                                     const fs::path& resolved, const char* what) {
+    const std::string onDisk = CaseDifference(name, resolved);
     if (!onDisk.empty()) {
         findings_.Notice(place, std::string(what) + " " + Quoted(name) + " is found as \"" +
                                     DiskNameForDisplay(onDisk) +

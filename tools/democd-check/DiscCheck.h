@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,17 +11,20 @@
 
 namespace DemoCdCheck {
 
-// A page the disc can show, as the walk met it: the page stage opens each
-// one with the shell's own forms.
-struct PageRef {
-    enum class Kind { About, List, Item };
-    Kind kind;
+// An item page the disc can show, as the walk met it: the page stage opens
+// each one with the shell's own forms.
+struct ItemPageRef {
     // The page's name in the report.
     std::string name;
-    // The content file, and for an item page its section.
+    // The content file and the item's section in it.
     std::string file;
     std::string section;
 };
+
+// The names in the report of the pages beside the menu, which the walk and
+// the page stage give their findings under.
+std::string AboutPageName(const std::string& file);
+std::string ListPageName(const std::string& file);
 
 // Walks everything reachable from the menu file of the disc in the working
 // directory and records what a reader would meet broken (errors) and what
@@ -30,8 +34,9 @@ class DiscCheck {
   public:
     explicit DiscCheck(Findings& findings) : findings_(findings) {}
     void Run();
-    // The about, list and item pages, each once, in the order they were met.
-    const std::vector<PageRef>& Pages() const { return pages_; }
+    // The item pages, each once, in the order they were met; the pages
+    // beside the menu are drawn from the menu itself.
+    const std::vector<ItemPageRef>& ItemPages() const { return itemPages_; }
     static const char* const kMainPage;
 
   private:
@@ -58,8 +63,13 @@ class DiscCheck {
     void CheckOpener(const Place& place);
     // Reports a missing file as an error and a letter-case difference as a
     // notice; true when the name leads to a regular file.
-    bool CheckNamedFile(const Place& place, const std::string& name, const char* what);
-    void NoticeCaseDifference(const Place& place, const std::string& name, const char* what);
+    // The file a content file names, as found on disc, when it is a regular file.
+    std::optional<std::filesystem::path> CheckNamedFile(const Place& place, const std::string& name,
+                                                        const char* what);
+    bool CheckResolvedFile(const Place& place, const std::string& name,
+                           const std::filesystem::path& resolved, const char* what);
+    void NoticeCaseDifference(const Place& place, const std::string& name,
+                              const std::filesystem::path& resolved, const char* what);
     // The limits of the reader: sections beyond the section list, values
     // beyond their length. Each content file is surveyed once.
     // Image lists name the same picture twice on purpose; other files' sections are entries,
@@ -71,11 +81,10 @@ class DiscCheck {
     void CheckRepeatedSections(const std::string& page, const std::string& file,
                                const std::vector<std::string>& sections);
     bool FirstVisit(const std::string& identity);
-    void AddPage(PageRef page);
     void RequireKey(const Place& place, const std::string& value, const std::string& effect);
 
     Findings& findings_;
-    std::vector<PageRef> pages_;
+    std::vector<ItemPageRef> itemPages_;
     std::set<std::string> visited_;
     // What went wrong with each picture file loaded so far, by its name on disk.
     struct PictureOutcome {

@@ -1,7 +1,5 @@
 #include "PageStage.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -15,7 +13,6 @@
 #include <utility>
 
 #include "PngWriter.h"
-#include "content/DataFileUnit.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/AboutFormUnit.h"
@@ -131,16 +128,14 @@ void WriteFindingList(std::ostream& html, const std::vector<Finding>& findings) 
 
 }  // namespace
 
-bool PageStage::Run(const std::vector<PageRef>& pages) {
+bool PageStage::Run(const std::vector<ItemPageRef>& itemPages) {
     if (!renderDir_.empty()) {
         RemoveOldPictures(renderDir_);
         writer_ = std::make_unique<PngWriter>();
     }
     RunMainWindow();
-    for (const PageRef& page : pages) {
-        if (page.kind == PageRef::Kind::Item) {
-            RunItemPage(page);
-        }
+    for (const ItemPageRef& page : itemPages) {
+        RunItemPage(page);
     }
     // The pages beside the menu are the main window's.
     delete std::exchange(MainForm, nullptr);
@@ -229,7 +224,7 @@ void PageStage::CheckPageBeside(int entry) {
         return;
     }
     if (action == "about" && AboutFormUnit::AboutForm != nullptr) {
-        const std::string page = "about page " + file;
+        const std::string page = AboutPageName(file);
         CheckLabels(findings_, {{AboutFormUnit::AboutForm->InfoLabel,
                                  {page, file, "about", "infoA"},
                                  "the first text"},
@@ -239,7 +234,7 @@ void PageStage::CheckPageBeside(int entry) {
         Save(page, "beside entry " + std::to_string(entry),
              [] { return MainFormUnit::CurrentPage->grab().toImage(); });
     } else if (action == "list" && ListFormUnit::ListForm != nullptr) {
-        const std::string page = "list page " + file;
+        const std::string page = ListPageName(file);
         const ListFormUnit::TListForm& list = *ListFormUnit::ListForm;
         CheckLabels(findings_, {{list.ListTitle, {page, file, "@Main", "Title"}, "the title"}});
         // A name wider than its column is cut there, though the highlight shows it whole.
@@ -263,7 +258,7 @@ void PageStage::CheckPageBeside(int entry) {
     }
 }
 
-void PageStage::RunItemPage(const PageRef& ref) {
+void PageStage::RunItemPage(const ItemPageRef& ref) {
     MainFormUnit::CurrentItemFile = ref.file;
     MainFormUnit::CurrentSection = ref.section;
     const std::unique_ptr<Ui::TForm> form(ItemFormUnit::CreateItemPage(MainForm));
@@ -326,9 +321,7 @@ void WriteContactSheet(const std::string& renderDir, const std::vector<Rendering
     }
     std::vector<Finding> unseen;
     for (const Finding& finding : findings.All()) {
-        const bool drawn = std::any_of(renderings.begin(), renderings.end(),
-                                       [&](const Rendering& r) { return r.page == finding.page; });
-        if (!drawn) {
+        if (!listed.contains(finding.page)) {
             unseen.push_back(finding);
         }
     }

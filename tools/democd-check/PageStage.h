@@ -32,7 +32,7 @@ class PageStage {
     PageStage(Findings& findings, std::string renderDir)
         : findings_(findings), renderDir_(std::move(renderDir)) {}
     // False when a picture could not be written.
-    bool Run(const std::vector<PageRef>& pages);
+    bool Run(const std::vector<ItemPageRef>& itemPages);
     const std::vector<Rendering>& Renderings() const { return renderings_; }
 
   private:
@@ -40,7 +40,7 @@ class PageStage {
     void EntryShown(int entry, Ui::TForm* modal);
     void CheckMainWindow(int entry);
     void CheckPageBeside(int entry);
-    void RunItemPage(const PageRef& page);
+    void RunItemPage(const ItemPageRef& page);
     // Draws and saves a picture of the page when pictures are asked for.
     void Save(const std::string& page, const std::string& title,
               const std::function<QImage()>& draw);

@@ -52,8 +52,9 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     return static_cast<bool>(file);
 }
 
-}  // namespace
-
+// A picture as a PNG file: 8-bit RGB, rows unfiltered, deflated at the
+// fastest level. Page pictures are mostly flat colour, which that level
+// already shrinks tenfold, and the checker draws many of them.
 std::vector<std::uint8_t> EncodePng(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
     std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -67,6 +68,8 @@ std::vector<std::uint8_t> EncodePng(const QImage& picture) {
     PutChunk(out, "IEND", {});
     return out;
 }
+
+}  // namespace
 
 PngWriter::PngWriter() {
     // The drawing keeps one core busy; the others encode.

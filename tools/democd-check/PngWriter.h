@@ -12,11 +12,6 @@
 
 namespace DemoCdCheck {
 
-// A picture as a PNG file: 8-bit RGB, rows unfiltered, deflated at the
-// fastest level. Page pictures are mostly flat colour, which that level
-// already shrinks tenfold, and the checker draws many of them.
-std::vector<std::uint8_t> EncodePng(const QImage& picture);
-
 // Writes PNG files on worker threads while the pages go on being drawn.
 class PngWriter {
   public:

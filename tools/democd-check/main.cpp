@@ -83,7 +83,7 @@ int CheckDisc(Options options) {
     DemoCdCheck::DiscCheck check(findings);
     check.Run();
     DemoCdCheck::PageStage pages(findings, options.renderDir);
-    const bool drawn = pages.Run(check.Pages());
+    const bool drawn = pages.Run(check.ItemPages());
     if (!options.renderDir.empty() && drawn) {
         DemoCdCheck::WriteContactSheet(options.renderDir, pages.Renderings(), findings);
     }

@@ -14,9 +14,6 @@ constexpr std::size_t kRecordHeaderSize = 8;
 constexpr std::size_t kBoundsSize = 16;
 constexpr std::size_t kFaceNameChars = 32;
 constexpr std::uint32_t kDibPaletteColors = 1;
-constexpr std::uint32_t kBrushStyleNull = 1;
-constexpr std::uint32_t kPenTypeGeometric = 0x00010000;
-constexpr std::uint32_t kPenTypeMask = 0x000F0000;
 
 enum Type : std::uint32_t {
     kPolyBezier = 2,
@@ -213,10 +210,9 @@ std::optional<Command> DecodeExtPen(Bytes params) {
     pen.color = fields.U32();
     SetPenStyle(pen, style);
     // Cosmetic pens are one pixel wide, whatever the width says.
-    const bool geometric = (style & kPenTypeMask) == kPenTypeGeometric;
     pen.width =
-        geometric ? static_cast<std::int32_t>(std::min<std::uint32_t>(width, INT32_MAX)) : 0;
-    if (brushStyle == kBrushStyleNull) {
+        pen.geometric ? static_cast<std::int32_t>(std::min<std::uint32_t>(width, INT32_MAX)) : 0;
+    if (BrushStyleOf(brushStyle) == BrushStyle::Null) {
         pen.style = PenStyle::Null;
     }
     return Checked(fields, pen);
@@ -267,11 +263,7 @@ std::optional<Command> DecodePatternBrush(Bytes record) {
 std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
     RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
-    Box dest;
-    dest.x = fields.I32();
-    dest.y = fields.I32();
-    dest.width = fields.I32();
-    dest.height = fields.I32();
+    const Box dest = fields.Box32();
     const auto rop = static_cast<RasterOp>(fields.U32());
     const Point sourceOrigin = fields.PointXY32();
     fields.Skip(24 + 4);  // the source's transform and background colour
@@ -292,19 +284,14 @@ std::optional<Command> DecodeBlt(Bytes record, bool stretch) {
     if (!dib) {
         return std::nullopt;
     }
-    const Box source{sourceOrigin.x, sourceOrigin.y, sourceSize.x, sourceSize.y};
-    return Bitmap{dest, source, rop, std::move(dib->image)};
+    return Bitmap{dest, BoxAt(sourceOrigin, sourceSize), rop, std::move(dib->image)};
 }
 
 std::optional<Command> DecodeStretchDiBits(Bytes record) {
     RecordFields fields(Parameters(record, kRecordHeaderSize));
     fields.Skip(kBoundsSize);
     const Point destOrigin = fields.PointXY32();
-    Box source;
-    source.x = fields.I32();
-    source.y = fields.I32();
-    source.width = fields.I32();
-    source.height = fields.I32();
+    const Box source = fields.Box32();
     const std::uint32_t infoOffset = fields.U32();
     const std::uint32_t infoSize = fields.U32();
     const std::uint32_t bitsOffset = fields.U32();
@@ -320,13 +307,8 @@ std::optional<Command> DecodeStretchDiBits(Bytes record) {
     if (!dib) {
         return std::nullopt;
     }
-    // A bottom-up bitmap counts the source's rows from its last one.
-    if (dib->bottomUp) {
-        source.y =
-            static_cast<std::int32_t>(std::int64_t{dib->image.height} - source.y - source.height);
-    }
-    const Box dest{destOrigin.x, destOrigin.y, destSize.x, destSize.y};
-    return Bitmap{dest, source, rop, std::move(dib->image)};
+    return Bitmap{BoxAt(destOrigin, destSize), SourceFromTop(*dib, source, true), rop,
+                  std::move(dib->image)};
 }
 
 std::optional<Command> DecodeTransform(Bytes params, bool modify) {

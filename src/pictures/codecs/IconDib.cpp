@@ -11,7 +11,6 @@ namespace Codecs {
 namespace {
 
 constexpr unsigned kMaskBitCount = 1;
-constexpr std::uint32_t kAlphaBits = 0xFF000000;
 constexpr std::uint32_t kTransparent = 0;
 
 // Where the three parts that follow the header lie within the image's bytes.
@@ -71,17 +70,17 @@ std::vector<std::uint32_t> UnpackRows(Bytes rows, unsigned bitCount,
 
 bool AnyAlpha(const std::vector<std::uint32_t>& pixels) {
     return std::any_of(pixels.begin(), pixels.end(),
-                       [](std::uint32_t pixel) { return (pixel & kAlphaBits) != 0; });
+                       [](std::uint32_t pixel) { return (pixel & kOpaqueBlack) != 0; });
 }
 
 // A set mask bit makes the pixel transparent. Where the colour under a set bit is not black,
 // Windows would invert the screen; no Qt cursor or picture can, so those pixels vanish as well.
 void ApplyMask(Bytes maskRows, RgbaImage& image) {
-    const std::uint32_t maskColors[] = {kAlphaBits, kTransparent};
+    const std::uint32_t maskColors[] = {kOpaqueBlack, kTransparent};
     const std::vector<std::uint32_t> mask =
         UnpackRows(maskRows, kMaskBitCount, maskColors, image.width, image.height);
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        image.pixels[i] = mask[i] == kAlphaBits ? image.pixels[i] | kAlphaBits : kTransparent;
+        image.pixels[i] = mask[i] == kOpaqueBlack ? image.pixels[i] | kOpaqueBlack : kTransparent;
     }
 }
 

@@ -61,6 +61,14 @@ void SetPenStyle(CreatePen& pen, std::uint32_t style) {
     pen.geometric = (style & kPenGeometric) != 0;
 }
 
+Box SourceFromTop(const MetafileDib& dib, Box source, bool countsFromBottom) {
+    if (countsFromBottom && dib.bottomUp) {
+        source.y =
+            static_cast<std::int32_t>(std::int64_t{dib.image.height} - source.y - source.height);
+    }
+    return source;
+}
+
 BrushStyle BrushStyleOf(std::uint32_t style) {
     return style == kBrushNull      ? BrushStyle::Null
            : style == kBrushHatched ? BrushStyle::Hatched

@@ -7,6 +7,7 @@
 
 #include "pictures/codecs/ByteReader.h"
 #include "pictures/codecs/MetafileCommand.h"
+#include "pictures/codecs/MetafileDib.h"
 
 namespace Codecs::Mf {
 
@@ -39,14 +40,9 @@ class RecordFields {
         const std::int32_t x = I32();
         return {x, I32()};
     }
-    Rect Rect32() {
-        Rect rect;
-        rect.left = I32();
-        rect.top = I32();
-        rect.right = I32();
-        rect.bottom = I32();
-        return rect;
-    }
+    // A braced list reads its fields in order.
+    Box Box32() { return {I32(), I32(), I32(), I32()}; }
+    Rect Rect32() { return {I32(), I32(), I32(), I32()}; }
 
   private:
     ByteReader reader_;
@@ -74,6 +70,14 @@ void SetPenStyle(CreatePen& pen, std::uint32_t style);
 BrushStyle BrushStyleOf(std::uint32_t style);
 HatchStyle HatchStyleOf(std::uint32_t hatch);
 SetTextAlign TextAlignOf(std::uint32_t align);
+
+// A box from a corner and a size that a bitmap record stores as two points.
+inline Box BoxAt(Point origin, Point size) {
+    return {origin.x, origin.y, size.x, size.y};
+}
+// The source box of a bitmap as counted from the image's top row. Device-independent copies
+// count bottom-up bitmaps from their last row.
+Box SourceFromTop(const MetafileDib& dib, Box source, bool countsFromBottom);
 
 // A command whose one field the given member of RecordFields reads; the
 // record kinds of both metafile forms differ only in that field's layout.

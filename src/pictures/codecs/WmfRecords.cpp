@@ -215,16 +215,6 @@ std::optional<Command> DecodePen(Bytes params) {
     return Checked(fields, pen);
 }
 
-// The source box of a bitmap as counted from the image's top row. Device-independent copies
-// count bottom-up bitmaps from their last row.
-Box SourceFromTop(const MetafileDib& dib, Box source, bool countsFromBottom) {
-    if (countsFromBottom && dib.bottomUp) {
-        source.y =
-            static_cast<std::int32_t>(std::int64_t{dib.image.height} - source.y - source.height);
-    }
-    return source;
-}
-
 std::optional<Command> BitmapOrPattern(RecordFields& fields, Box dest, Box source, RasterOp rop,
                                        Bytes dibBytes, bool hasBitmap, bool countsFromBottom,
                                        bool paletteIndexes) {
@@ -240,11 +230,6 @@ std::optional<Command> BitmapOrPattern(RecordFields& fields, Box dest, Box sourc
     }
     Bitmap bitmap{dest, SourceFromTop(*dib, source, countsFromBottom), rop, std::move(dib->image)};
     return bitmap;
-}
-
-// Bitmap records store a corner and a size, each as a y, x pair read into a point.
-Box BoxAt(Point origin, Point size) {
-    return {origin.x, origin.y, size.x, size.y};
 }
 
 // Copies from a DIB record their bitmap only when the record is longer than its parameters
