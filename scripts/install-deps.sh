@@ -21,6 +21,9 @@ packages=(
   xdg-utils
   # free fonts behind the substitution table
   fonts-dejavu-core fonts-liberation fonts-paratype
+  # the PostScript faces a reader's printing system brings, whose "Symbol"
+  # stand-in is laid out by Unicode rather than as a Windows symbol font
+  fonts-urw-base35
   # printing tests: a private CUPS scheduler, and reading back what was printed
   cups-daemon cups-client poppler-utils
   # asset generation and font tests

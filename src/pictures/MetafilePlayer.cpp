@@ -584,7 +584,7 @@ class Playback {
         font.italic = created.italic;
         font.underline = created.underline;
         font.strikeOut = created.strikeOut;
-        font.encoding = EncodingOf(created.charset);
+        font.encoding = EncodingOf(created.charset, face);
         return font;
     }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/Colors.h"
+#include "ui/FontResolver.h"
 #include "ui/TBitmapGraphic.h"
 
 namespace Pictures {
@@ -119,14 +120,15 @@ QColor StockBrushColor(std::uint32_t stock) {
                                      : QColor(Qt::white);
 }
 
-Ui::TTextEncoding EncodingOf(std::uint8_t charset) {
+Ui::TTextEncoding EncodingOf(std::uint8_t charset, const QString& face) {
     const auto asked = static_cast<Ui::TFontCharset>(charset);
     const Ui::TFontCharset known = asked == Ui::TFontCharset::Russian ||
                                            asked == Ui::TFontCharset::Symbol ||
                                            asked == Ui::TFontCharset::Default
                                        ? asked
                                        : Ui::TFontCharset::Ansi;
-    return Ui::EncodingFor(known, true);
+    return Ui::EncodingFor(known, known != Ui::TFontCharset::Symbol || Ui::DrawsSymbolCodes(face),
+                           Ui::SymbolSetOf(face));
 }
 
 QPointF TextOrigin(const Mf::SetTextAlign& align, double width, double ascent, double descent) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointF>
+#include <QString>
 #include <cstdint>
 
 #include "pictures/codecs/MetafileCommand.h"
@@ -29,10 +30,11 @@ QBrush BrushOf(Codecs::Mf::CreateBrush& created);
 // grey, dark grey, black, in that order; other numbers are not brushes and give white.
 QColor StockBrushColor(std::uint32_t stock);
 
-// How text in a font of the record's character set is decoded, as the disc's labels decode it:
-// the default set is the disc's own code page. The face is always taken as found: a metafile's
-// text is drawn in whatever face stands in for the one it names.
-Ui::TTextEncoding EncodingOf(std::uint8_t charset);
+// How text in a font of the record's character set and face is decoded, as the disc's labels
+// decode it: the default set is the disc's own code page. The face is taken as found, as a
+// metafile's text is drawn in whatever face stands in for the one it names; symbol text keeps
+// its own code points only where a face draws them, and is otherwise drawn from Unicode.
+Ui::TTextEncoding EncodingOf(std::uint8_t charset, const QString& face);
 
 // Where the start of the text's baseline lies from the reference point, for text of the given
 // width and metrics.

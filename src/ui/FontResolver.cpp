@@ -1,6 +1,7 @@
 #include "ui/FontResolver.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <array>
 #include <map>
 #include <memory>
@@ -39,9 +40,19 @@ std::map<CacheKey, std::unique_ptr<TResolvedFont>>& Cache() {
     return cache;
 }
 
+std::map<QString, bool>& SymbolCodeCache() {
+    static std::map<QString, bool> cache;
+    return cache;
+}
+
+bool FindsFace(const QString& asked, TFontCharset charset) {
+    return !asked.isEmpty() && QFontDatabase::hasFamily(asked) &&
+           (charset != TFontCharset::Symbol || DrawsSymbolCodes(asked));
+}
+
 std::unique_ptr<TResolvedFont> Resolve(const TFont& font) {
     const QString asked = DecodeText(font.Name());
-    const bool found = !asked.isEmpty() && QFontDatabase::hasFamily(asked);
+    const bool found = FindsFace(asked, font.Charset());
     const QString family =
         found ? asked : DecodeText(SubstituteFace(font.Name()), TTextEncoding::Cp1252);
 
@@ -57,8 +68,8 @@ std::unique_ptr<TResolvedFont> Resolve(const TFont& font) {
     qfont.setStyleStrategy(QFont::StyleStrategy(QFont::PreferDefault | QFont::PreferNoShaping));
     // Glyphs must land on whole pixels, as they did on the original screens.
     qfont.setHintingPreference(QFont::PreferFullHinting);
-    return std::make_unique<TResolvedFont>(
-        TResolvedFont{qfont, QFontMetrics(qfont), found, EncodingFor(font.Charset(), found)});
+    return std::make_unique<TResolvedFont>(TResolvedFont{
+        qfont, QFontMetrics(qfont), found, EncodingFor(font.Charset(), found, SymbolSetOf(asked))});
 }
 
 }  // namespace
@@ -81,8 +92,27 @@ const TResolvedFont& ResolveFont(const TFont& font) {
     return *slot;
 }
 
+bool DrawsSymbolCodes(const QString& family) {
+    const auto known = SymbolCodeCache().find(family);
+    if (known != SymbolCodeCache().end()) {
+        return known->second;
+    }
+    constexpr char32_t kFirstSymbolCode = 0xF020;
+    constexpr char32_t kLastSymbolCode = 0xF0FF;
+    bool draws = false;
+    if (QFontDatabase::hasFamily(family)) {
+        const QRawFont face = QRawFont::fromFont(QFont(family));
+        for (char32_t code = kFirstSymbolCode; code <= kLastSymbolCode && !draws; ++code) {
+            draws = face.supportsCharacter(code);
+        }
+    }
+    SymbolCodeCache().emplace(family, draws);
+    return draws;
+}
+
 void InvalidateFontCache() {
     Cache().clear();
+    SymbolCodeCache().clear();
 }
 
 }  // namespace Ui

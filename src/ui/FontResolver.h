@@ -26,6 +26,12 @@ std::string_view SubstituteFace(std::string_view face);
 // the set of private font files changes.
 const TResolvedFont& ResolveFont(const TFont& font);
 
+// Whether the face Qt finds for a family draws the private code points at
+// which symbol text arrives (U+F020 on), as a symbol font made for Windows
+// does. A face installed under that name but laid out by Unicode, as the
+// PostScript Symbol stand-ins are, draws none of them.
+bool DrawsSymbolCodes(const QString& family);
+
 // Forgets every resolution; called when private font files come or go.
 void InvalidateFontCache();
 

@@ -1,7 +1,6 @@
 #include "ui/RichTextLayout.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -11,6 +10,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "ui/FontResolver.h"
 #include "ui/TextLayout.h"
 
 namespace Ui {
@@ -40,115 +40,46 @@ QColor ToColor(const RichText::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// The Symbol face's letters and signs from 0xA0 on, by their Unicode
-// characters; 0 where the face has no sign.
-constexpr char16_t kSymbolUpperHalf[96] = {
-    0x20AC, 0x03D2, 0x2032, 0x2264, 0x2044, 0x221E, 0x0192, 0x2663, 0x2666, 0x2665, 0x2660, 0x2194,
-    0x2190, 0x2191, 0x2192, 0x2193, 0x00B0, 0x00B1, 0x2033, 0x2265, 0x00D7, 0x221D, 0x2202, 0x2022,
-    0x00F7, 0x2260, 0x2261, 0x2248, 0x2026, 0x23D0, 0x23AF, 0x21B5, 0x2135, 0x2111, 0x211C, 0x2118,
-    0x2297, 0x2295, 0x2205, 0x2229, 0x222A, 0x2283, 0x2287, 0x2284, 0x2282, 0x2286, 0x2208, 0x2209,
-    0x2220, 0x2207, 0x00AE, 0x00A9, 0x2122, 0x220F, 0x221A, 0x22C5, 0x00AC, 0x2227, 0x2228, 0x21D4,
-    0x21D0, 0x21D1, 0x21D2, 0x21D3, 0x25CA, 0x2329, 0x00AE, 0x00A9, 0x2122, 0x2211, 0x239B, 0x239C,
-    0x239D, 0x23A1, 0x23A2, 0x23A3, 0x23A7, 0x23A8, 0x23A9, 0x23AA, 0,      0x232A, 0x222B, 0x2320,
-    0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0};
-
-// The Symbol face's Greek letters, in the Latin letters' places.
-constexpr char16_t kSymbolGreek[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
-                                       0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
-                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
-                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
-
-char16_t SymbolFaceCharacter(unsigned byte) {
-    if (byte >= 'a' && byte <= 'z') {
-        return kSymbolGreek[byte - 'a'];
-    }
-    if (byte >= 'A' && byte <= 'Z') {
-        // The capitals lie in the same order, but Greek has capitals where
-        // Latin does not: the final sigma's place holds a small letter.
-        const char16_t small = kSymbolGreek[byte - 'A'];
-        return byte == 'V'   ? u'\u03C2'
-               : byte == 'J' ? u'\u03D1'
-                             : static_cast<char16_t>(small - 0x20);
-    }
-    switch (byte) {
-        case 0x22:
-            return u'\u2200';
-        case 0x24:
-            return u'\u2203';
-        case 0x27:
-            return u'\u220B';
-        case 0x2A:
-            return u'\u2217';
-        case 0x2D:
-            return u'\u2212';
-        case 0x40:
-            return u'\u2245';
-        case 0x5C:
-            return u'\u2234';
-        case 0x5E:
-            return u'\u22A5';
-        case 0x60:
-            return u'\u203E';
-        case 0x7E:
-            return u'\u223C';
-        default:
-            break;
-    }
-    if (byte >= 0xA0) {
-        const char16_t sign = kSymbolUpperHalf[byte - 0xA0];
-        return sign != 0 ? sign : u'\uFFFD';
-    }
-    return static_cast<char16_t>(byte);
-}
-
-// The bullets that word processors set in Wingdings and other symbol faces.
-char16_t SymbolBullet(unsigned byte) {
-    switch (byte) {
-        case 0x6C:  // filled circle
-            return u'\u25CF';
-        case 0x6E:  // filled square
-        case 0xA7:  // small square
-            return u'\u25AA';
-        case 0x71:  // hollow square
-            return u'\u25A1';
-        case 0x76:  // diamond
-            return u'\u2756';
-        case 0xB7:  // bullet
-            return u'\u2022';
-        case 0xD8:  // arrowhead
-            return u'\u27A2';
-        case 0xFC:  // check mark
-            return u'\u2713';
-        default:
-            return u'\uFFFD';
-    }
-}
-
 // Text in a symbol face arrives at the private code points U+F000 on. Where
-// that face is not installed, the Symbol face's signs and the bullets of the
-// others are drawn from Unicode.
+// no face draws those, its signs are drawn from Unicode in the face's
+// substitute: a face installed under the name but laid out by Unicode, as
+// the PostScript Symbol stand-ins are, draws neither the codes nor the signs,
+// and Qt takes no other face in for a symbol face's missing glyphs.
+bool DrawnFromUnicode(const RichText::CharacterFormat& format) {
+    return format.charSet == static_cast<int>(TFontCharset::Symbol) &&
+           !DrawsSymbolCodes(QString::fromStdU16String(format.fontName));
+}
+
 QString RunText(const RichText::TextRun& run) {
     QString text = QString::fromStdU16String(run.text);
-    const QString face = QString::fromStdU16String(run.format.fontName);
-    if (run.format.charSet == static_cast<int>(TFontCharset::Symbol) &&
-        !QFontDatabase::hasFamily(face)) {
-        const bool symbolFace = face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+    if (DrawnFromUnicode(run.format)) {
+        const TSymbolSet symbols = SymbolSetOf(QString::fromStdU16String(run.format.fontName));
         for (QChar& character : text) {
             const char16_t code = character.unicode();
             if (code >= 0xF020 && code <= 0xF0FF) {
-                const unsigned byte = code - 0xF000u;
-                character = QChar(symbolFace ? SymbolFaceCharacter(byte) : SymbolBullet(byte));
+                character = QChar(SymbolCharacter(symbols, static_cast<unsigned char>(code)));
             }
         }
     }
     return BreakLongWords(text);
 }
 
+QString Family(const RichText::CharacterFormat& format) {
+    const QString face = QString::fromStdU16String(format.fontName);
+    if (!DrawnFromUnicode(format)) {
+        return face;
+    }
+    const QByteArray latin = face.toLatin1();
+    const std::string_view substitute =
+        SubstituteFace(std::string_view(latin.data(), latin.size()));
+    return QString::fromLatin1(substitute.data(), static_cast<qsizetype>(substitute.size()));
+}
+
 QTextCharFormat CharFormat(const RichText::CharacterFormat& source) {
     QTextCharFormat format;
     QFont font;
     if (!source.fontName.empty()) {
-        font.setFamilies({QString::fromStdU16String(source.fontName)});
+        font.setFamilies({Family(source)});
     }
     font.setPixelSize(FontPixels(source.fontSize));
     font.setBold(source.bold);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
@@ -145,12 +146,19 @@ TEST(MetafileStyles, StockBrushes) {
 }
 
 TEST(MetafileStyles, CharacterSets) {
-    EXPECT_EQ(Pictures::EncodingOf(204), Ui::TTextEncoding::Cp1251);
-    EXPECT_EQ(Pictures::EncodingOf(2), Ui::TTextEncoding::SymbolFont);
-    EXPECT_EQ(Pictures::EncodingOf(0), Ui::TTextEncoding::Cp1252);
-    EXPECT_EQ(Pictures::EncodingOf(1), Ui::TTextEncoding::Cp1251);
+    const QString face = QStringLiteral("No Such Face");
+    EXPECT_EQ(Pictures::EncodingOf(204, face), Ui::TTextEncoding::Cp1251);
+    EXPECT_EQ(Pictures::EncodingOf(0, face), Ui::TTextEncoding::Cp1252);
+    EXPECT_EQ(Pictures::EncodingOf(1, face), Ui::TTextEncoding::Cp1251);
     // Eastern European text is not what a disc holds; it reads as Western.
-    EXPECT_EQ(Pictures::EncodingOf(238), Ui::TTextEncoding::Cp1252);
+    EXPECT_EQ(Pictures::EncodingOf(238, face), Ui::TTextEncoding::Cp1252);
+    // Symbol text keeps its codes only in a face that draws them.
+    EXPECT_EQ(Pictures::EncodingOf(2, QStringLiteral("Wingdings")),
+              Ui::TTextEncoding::SymbolGlyphs);
+    EXPECT_EQ(Pictures::EncodingOf(2, QStringLiteral("DejaVu Sans")),
+              Ui::TTextEncoding::SymbolGlyphs);
+    ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(DEMOCD_TEST_SYMBOL_FONT)), 0);
+    EXPECT_EQ(Pictures::EncodingOf(2, QStringLiteral("Test Pi")), Ui::TTextEncoding::SymbolFont);
 }
 
 struct AlignRow {

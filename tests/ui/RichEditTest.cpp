@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
+#include <QRawFont>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +14,7 @@
 
 #include "DiscFixture.h"
 #include "pictures/RichTextPictures.h"
+#include "ui/FontResolver.h"
 #include "ui/TForm.h"
 #include "ui/TRichEdit.h"
 #include "ui/TextLayout.h"
@@ -186,18 +188,39 @@ TEST_F(RichEdit, FitsPicturesToTheTextAndDrawsUnsizedOnesAtTheirOwnSize) {
     }
 }
 
-// Where the Symbol face is not installed, its Greek letters and signs are
-// drawn from Unicode, and the other symbol faces' bullets too.
-TEST_F(RichEdit, DrawsSymbolFacesFromUnicode) {
-    if (QFontDatabase::hasFamily(QStringLiteral("Symbol"))) {
-        GTEST_SKIP() << "the Symbol face is installed and draws its own signs";
+// Symbol text arrives at the private code points. A face that draws those
+// keeps them; where none does (the face is missing, or installed under that
+// name but laid out by Unicode, as the PostScript Symbol stand-ins are), the
+// Symbol face's Greek letters and signs and the other faces' bullets are drawn
+// from Unicode in a substitute face, and a byte without a sign as that face
+// draws it.
+TEST_F(RichEdit, DrawsSymbolTextByTheCodesItsFaceDraws) {
+    ASSERT_GE(QFontDatabase::addApplicationFont(QStringLiteral(DEMOCD_TEST_SYMBOL_FONT)), 0);
+    if (Ui::DrawsSymbolCodes(QStringLiteral("Symbol"))) {
+        GTEST_SKIP() << "a Symbol face made for Windows is installed and draws its own signs";
     }
-    Ui::TRichEdit& box = Load(
-        "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1\\fcharset2 Wingdings;}}"
-        "\\f0 abgW\\'b3\\'b9\\'a5\\f1 \\'a7}");
-    EXPECT_EQ(box.PlainText(), QString::fromUtf8("\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xA9"
-                                                 "\xE2\x89\xA5\xE2\x89\xA0\xE2\x88\x9E"
-                                                 "\xE2\x96\xAA"));
+    const struct {
+        const char* what;
+        const char* body;
+        const char16_t* text;
+    } rows[] = {
+        {"Greek and signs", "\\f0 abgW\\'b3\\'b9\\'a5", u"αβγΩ≥≠∞"},
+        {"a bulleted paragraph as WordPad writes it", "{\\pntext\\f0\\'b7\\tab}\\f2 Item",
+         u"•\tItem"},
+        {"a list item as Word writes it", "{\\listtext\\f1\\'a7\\tab}\\f2 Item", u"▪\tItem"},
+        {"bytes without a sign", "\\f0\\'f0\\f1 J", u"ðJ"},
+        {"a face that draws the codes itself", "\\f3 a\\'b7", u"\uF061\uF0B7"},
+    };
+    for (const auto& row : rows) {
+        const Ui::TRichEdit& box =
+            Load(std::string("{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f1\\fcharset2 "
+                             "Wingdings;}{\\f2 Arial;}{\\f3\\fcharset2 Test Pi;}}") +
+                 row.body + "}");
+        EXPECT_EQ(box.PlainText(), QString::fromUtf16(row.text)) << row.what;
+        // The face the first character is drawn in carries its glyph.
+        EXPECT_TRUE(QRawFont::fromFont(FormatAt(0).font()).supportsCharacter(box.PlainText()[0]))
+            << row.what;
+    }
 }
 
 // Qt's line breaking grows with the square of a word's length; a word of
