@@ -13,6 +13,10 @@ namespace RichText {
 // CP_SYMBOL).
 inline constexpr int kSymbolCodePage = 42;
 
+// The Windows ANSI code page of the systems the disc's articles were written on, which a file
+// that names none was written in.
+inline constexpr int kDiscCodePage = 1251;
+
 // The code page that text in a font of this \fcharset is written in, or documentCodePage for the
 // character sets that defer to the document's (DEFAULT_CHARSET) or that have no Windows code page.
 int CodePageOfCharSet(int charSet, int documentCodePage);

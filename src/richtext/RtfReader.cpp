@@ -123,8 +123,9 @@ class RtfReader {
     std::vector<std::uint8_t> pendingBytes_;
     std::u16string pendingText_;
 
-    // \ansi, \mac, \pc or \pca, and \ansicpg, which overrides them.
-    int characterSetCodePage_ = 1252;
+    // \ansi, \mac, \pc or \pca, and \ansicpg, which overrides them. \ansi names the writing
+    // system's ANSI code page, the disc's.
+    int characterSetCodePage_ = kDiscCodePage;
     std::optional<int> ansiCodePage_;
     int defaultFont_ = 0;
     // The group depth at which the font entry being read began: its end ends the entry.
@@ -329,7 +330,7 @@ void RtfReader::OnControlWord(const RtfToken& token) {
     }
     switch (keyword) {
         case Keyword::Ansi:
-            characterSetCodePage_ = 1252;
+            characterSetCodePage_ = kDiscCodePage;
             break;
         case Keyword::Mac:
             characterSetCodePage_ = 10000;
@@ -927,8 +928,7 @@ void RtfReader::HandlePictureWord(Keyword keyword, const RtfToken& token) {
 }
 
 int RtfReader::DocumentCodePage() const {
-    // \ansicpg0 names the system's code page, which for the files this reader meets was
-    // Windows-1252.
+    // \ansicpg0 names the writing system's code page, as \ansi does.
     if (ansiCodePage_ && *ansiCodePage_ != 0) {
         return *ansiCodePage_;
     }

@@ -117,7 +117,7 @@ TEST(RtfFormat, TextOfOneFormatIsOneRun) {
     ASSERT_EQ(Paragraphs(document).size(), 1u);
     const auto runs = Runs(*Paragraphs(document)[0]);
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0]->text, u"abc\u00E9\u0410d");
+    EXPECT_EQ(runs[0]->text, u"abc\u0439\u0410d");
 }
 
 TEST(RtfFormat, HiddenTextIsNotShown) {

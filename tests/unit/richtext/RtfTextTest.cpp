@@ -27,17 +27,27 @@ void ExpectTexts(const std::vector<TextRow>& rows) {
 
 TEST(RtfText, BytesDecodeInTheCodePageOfTheirFontOrDocument) {
     ExpectTexts({
-        {"no code page named: Windows-1252", R"({\rtf1 \'e9\'80})", u"\u00E9\u20AC\n"},
-        {"\\ansi", R"({\rtf1\ansi \'e9})", u"\u00E9\n"},
+        // The articles were written on systems whose ANSI code page is the disc's.
+        {"no code page named: the disc's, Windows-1251", R"({\rtf1 \'e9\'80})", u"\u0439\u0402\n"},
+        {"\\ansi alone: the disc's code page", R"({\rtf1\ansi \'e9})", u"\u0439\n"},
+        {"\\ansi in a font without \\fcharset, escaped and raw",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\'cf\\'f0\\'e8\xe2\xe5\xf2}",
+         u"\u041F\u0440\u0438\u0432\u0435\u0442\n"},
+        {"\\ansi in a font of the default character set",
+         R"({\rtf1\ansi{\fonttbl{\f0\fcharset1 Arial;}}\f0\'c0})", u"\u0410\n"},
+        {"\\ansicpg1252 keeps its meaning", R"({\rtf1\ansi\ansicpg1252 \'e9\'80})",
+         u"\u00E9\u20AC\n"},
+        {"\\fcharset0 keeps its meaning", R"({\rtf1\ansi{\fonttbl{\f0\fcharset0 Arial;}}\f0\'e9})",
+         u"\u00E9\n"},
         {"\\mac: Mac Roman", R"({\rtf1\mac \'8e})", u"\u00E9\n"},
         {"\\pc: code page 437", R"({\rtf1\pc \'9b})", u"\u00A2\n"},
         {"\\pca: code page 850", R"({\rtf1\pca \'9b})", u"\u00F8\n"},
         {"\\ansicpg overrides \\ansi", R"({\rtf1\ansi\ansicpg1251 \'c0\'e1})", u"\u0410\u0431\n"},
-        {"\\ansicpg0 is the system code page, Windows-1252", R"({\rtf1\ansi\ansicpg0 \'e9})",
-         u"\u00E9\n"},
+        {"\\ansicpg0 is the writing system's code page, the disc's",
+         R"({\rtf1\ansi\ansicpg0 \'e9})", u"\u0439\n"},
         {"a code page nobody knows keeps ASCII", R"({\rtf1\ansicpg12345 a\'e9})", u"a\uFFFD\n"},
         {"\\fcharset204 in a Western document",
-         R"({\rtf1\ansi\deff0{\fonttbl{\f0\fcharset204 Arial;}}\'c0})", u"\u0410\n"},
+         R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fcharset204 Arial;}}\'c0})", u"\u0410\n"},
         {"\\fcharset0 in a Cyrillic document is Western",
          R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 Arial;}}\f0\'c0})", u"\u00C0\n"},
         {"\\fcharset1 defers to the document",
@@ -65,7 +75,7 @@ TEST(RtfText, BytesDecodeInTheCodePageOfTheirFontOrDocument) {
 
 TEST(RtfText, BytesUndefinedInASingleByteCodePageAreC1Controls) {
     ExpectTexts({
-        {"Windows-1252", R"({\rtf1\ansi \'81\'8d\'8f\'90\'9d})",
+        {"Windows-1252", R"({\rtf1\ansi\ansicpg1252 \'81\'8d\'8f\'90\'9d})",
          u"\u0081\u008D\u008F\u0090\u009D\n"},
         {"Windows-1251", R"({\rtf1\ansicpg1251 \'98})", u"\u0098\n"},
         {"Greek", R"({\rtf1\ansicpg1253 \'81})", u"\u0081\n"},
