@@ -5,6 +5,9 @@
 namespace Ui {
 
 TTimer::TTimer() {
+    // Qt's default timers may fire up to 5 % early to share wake-ups; a held
+    // arrow must wait its full delay.
+    timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
         // A copy, since the handler may destroy the timer's form.
         const TNotifyEvent handler = onTimer_;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QBitmap>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "FormProbe.h"
 #include "ui/TApplication.h"
@@ -185,6 +189,47 @@ TEST(Timer, TicksOnlyWhileEnabledAndSurvivesAFailingTick) {
     const int stopped = ticks;
     QTest::qWait(30);
     EXPECT_EQ(ticks, stopped);
+}
+
+// A held arrow scrolls its second line 600 ms after the press and then one
+// every 100 ms. A timer allowed to round its deadline to the clock's marks,
+// as Qt's coarse timers do by up to 5 %, would scroll early.
+TEST(Timer, NeverTicksBeforeItsTime) {
+    using namespace std::chrono;
+    constexpr int kFirst = 600;
+    constexpr int kRepeat = 100;
+    constexpr int kRepeats = 5;
+    Ui::TTimer timer;
+    timer.SetEnabled(false);
+    timer.SetInterval(kFirst);
+    QElapsedTimer clock;
+    std::vector<qint64> ticks;
+    timer.SetOnTimer([&](Ui::TComponent*) {
+        ticks.push_back(clock.nsecsElapsed());
+        if (ticks.size() == 1) {
+            clock.start();
+            timer.SetInterval(kRepeat);
+        } else if (ticks.size() == 1 + kRepeats) {
+            timer.SetEnabled(false);
+        }
+    });
+    // Coarse deadlines of 600 ms snap to the 200-ms marks of the monotonic
+    // clock; starting just past such a mark is where they would come early.
+    const auto phase = [&] {
+        return (duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() +
+                kFirst) %
+               200;
+    };
+    while (phase() < 20 || phase() > 60) {
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    clock.start();
+    timer.SetEnabled(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !timer.Enabled(); }, 5000));
+    EXPECT_GE(ticks[0], kFirst * 1'000'000LL);
+    for (int k = 1; k <= kRepeats; ++k) {
+        EXPECT_GE(ticks[static_cast<std::size_t>(k)], k * kRepeat * 1'000'000LL) << "repeat " << k;
+    }
 }
 
 }  // namespace
