@@ -143,7 +143,7 @@ void TRichEdit::ShowDocument(std::unique_ptr<QTextDocument> document) {
     document->setParent(Editor());
     Editor()->setDocument(document.release());
     lines_.reset();
-    topLine_ = 0;
+    top_ = {0, 0};
     // The box's own cursor would otherwise keep the view at the text's end.
     Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
@@ -207,20 +207,35 @@ int TRichEdit::LineCount() const {
 }
 
 int TRichEdit::TopLine() const {
-    return topLine_;
+    return top_.line;
 }
 
 // A page up shows the line that was at the top fully at the bottom of the
-// view, so that after the request for the end it brings the whole of the
-// last screenful into view.
-int TRichEdit::PageUpFrom(int line) const {
+// view, with whole lines above it where they fill the view, so that after
+// the request for the end it brings the whole of the last screenful into
+// view. A tall line above, a picture most often, would leave room below for
+// more than another line: the view is then filled to its top edge, which cuts
+// through that tall line.
+TRichEdit::ViewTop TRichEdit::PageUpFrom(int line) const {
     const std::vector<LineSpan>& lines = Lines();
     const int first = lines.front().top;
-    const int target = lines[static_cast<std::size_t>(line)].bottom - Height() + first;
+    const LineSpan& bottom = lines[static_cast<std::size_t>(line)];
+    const int target = bottom.bottom - Height() + first;
     const auto found =
         std::lower_bound(lines.begin(), lines.end(), target,
                          [](const LineSpan& span, int top) { return span.top < top; });
-    return std::min(static_cast<int>(found - lines.begin()), line);
+    const int whole = static_cast<int>(found - lines.begin());
+    if (whole >= line) {
+        return {line, 0};
+    }
+    const int room = found->top - target;
+    if (whole == 0 || room < bottom.bottom - bottom.top) {
+        return {whole, 0};
+    }
+    // The last line's bottom stands one margin above the view's bottom edge,
+    // as the first line's top stands below its top edge at the start.
+    const LineSpan& cut = *(found - 1);
+    return {whole - 1, target - cut.top + first};
 }
 
 void TRichEdit::Scroll(TScrollRequest request) {
@@ -231,19 +246,20 @@ void TRichEdit::Scroll(TScrollRequest request) {
     const int last = static_cast<int>(lines.size()) - 1;
     switch (request) {
         case SB_LINEUP:
-            topLine_ = std::max(topLine_ - 1, 0);
+            // A line cut at the top edge comes into view whole first.
+            top_ = {top_.cut > 0 ? top_.line : std::max(top_.line - 1, 0), 0};
             break;
         case SB_LINEDOWN:
-            topLine_ = std::min(topLine_ + 1, last);
+            top_ = {std::min(top_.line + 1, last), 0};
             break;
         case SB_PAGEUP:
-            topLine_ = PageUpFrom(topLine_);
+            top_ = PageUpFrom(top_.line);
             break;
         case SB_TOP:
-            topLine_ = 0;
+            top_ = {0, 0};
             break;
         case SB_BOTTOM:
-            topLine_ = last;
+            top_ = {last, 0};
             break;
     }
     ScheduleViewUpdate();
@@ -262,8 +278,9 @@ void TRichEdit::ScheduleViewUpdate() {
             return;
         }
         // The line at the top stands where the first line stands at the
-        // start, one margin below the edge.
-        const int value = lines[static_cast<std::size_t>(topLine_)].top - lines.front().top;
+        // start, one margin below the edge, unless the edge cuts it.
+        const int value =
+            lines[static_cast<std::size_t>(top_.line)].top - lines.front().top + top_.cut;
         QScrollBar* bar = Editor()->verticalScrollBar();
         bar->setMaximum(std::max(bar->maximum(), value));
         bar->setValue(value);

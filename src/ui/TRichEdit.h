@@ -46,11 +46,12 @@ class TRichEdit : public TWinControl {
     // wraps counts as several lines, an empty last line does not count, and
     // lines side by side (the cells of a table row) count once.
     int LineCount() const;
-    // Moves the view by whole lines: one line up (none at the top) or down,
-    // one view height up, to the first line or with the last line at the
-    // top. The last request followed by a page up shows the last screenful.
+    // Moves the view by lines: one line up (none at the top) or down, one
+    // view height up, to the first line or with the last line at the top.
+    // The last request followed by a page up shows the last screenful.
     void Scroll(TScrollRequest request);
-    // The number, from 0, of the line at the top of the view.
+    // The number, from 0, of the line at the top of the view, which may be
+    // cut by the view's top edge.
     int TopLine() const;
     // Prints the whole text on the default printer, page after page, as a
     // job with the given title, without a dialog. Without a printer it
@@ -77,13 +78,18 @@ class TRichEdit : public TWinControl {
     void ShowDocument(std::unique_ptr<QTextDocument> document);
     // Where the lines lie, in the text's own coordinates, top to bottom.
     const std::vector<LineSpan>& Lines() const;
-    int PageUpFrom(int line) const;
+    struct ViewTop {
+        int line;
+        // Pixels of that line above the view's top edge.
+        int cut;
+    };
+    ViewTop PageUpFrom(int line) const;
     void ScheduleViewUpdate();
 
     TFont font_;
     TRichTextPictureSource pictures_;
     mutable std::optional<std::vector<LineSpan>> lines_;
-    int topLine_ = 0;
+    ViewTop top_{0, 0};
     bool viewUpdatePending_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -827,6 +828,70 @@ TEST_F(ItemScroll, TheEndShowsTheLastLineWhole) {
             }
         }
     }
+}
+
+// An article that ends with a picture taller than the room a few lines leave:
+// the last screenful fills the view, the last line one margin above the
+// box's bottom edge and the picture cut by its top edge. One line up brings
+// the picture whole into view.
+TEST_F(ItemScroll, TheEndFillsTheViewAboveATallPicture) {
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+    std::string rtf = "{\\rtf1\\ansi ";
+    for (int line = 1; line <= 40; ++line) {
+        rtf += "Line " + std::to_string(line) + "\\par ";
+    }
+    // 200 by 330 pixels.
+    rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal4950 " +
+           png.toHex().toStdString() + "}\\par ";
+    for (int line = 41; line <= 45; ++line) {
+        rtf += "Line " + std::to_string(line) + "\\par ";
+    }
+    disc.Write("articles/map.rtf", rtf + "}");
+    Open("article=articles\\map.rtf\n");
+    TItemForm& item = *page;
+    ASSERT_EQ(item.ArticleText->LineCount(), 46);
+    Testing::FormProbe probe(item);
+    probe.Move(QPoint(362, 25));
+    probe.Press(QPoint(362, 25));
+    probe.Move(QPoint(362, 400));
+    probe.Release(QPoint(362, 400));
+    ASSERT_EQ(ItemFormUnit::ArticleLine, ItemFormUnit::ArticleMaxLine);
+
+    // The box lies at (4, 14) and is 349 by 370; the picture at its left.
+    constexpr int kBoxTop = 14;
+    constexpr int kBoxBottom = 14 + 370;
+    constexpr int kInPicture = 4 + 1 + 100;
+    const auto inkBetween = [](const QImage& grab, int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 4; x < 4 + 349; ++x) {
+                if (qGray(grab.pixel(x, y)) < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QImage grab = probe.Grab();
+    EXPECT_EQ(item.ArticleText->TopLine(), 40);
+    // Five lines take far less than half the box: the picture reaches from
+    // the top edge to beyond the middle.
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), qRgb(255, 0, 0));
+    EXPECT_EQ(grab.pixel(kInPicture, (kBoxTop + kBoxBottom) / 2), qRgb(255, 0, 0));
+    // The last line's letters stand just above the bottom margin.
+    EXPECT_TRUE(inkBetween(grab, kBoxBottom - 10, kBoxBottom - 1));
+    EXPECT_FALSE(inkBetween(grab, kBoxBottom - 1, kBoxBottom));
+
+    probe.Click(kOnUpArrow);
+    grab = probe.Grab();
+    EXPECT_EQ(item.ArticleText->TopLine(), 40);
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), qRgb(255, 255, 255));
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 1), qRgb(255, 0, 0));
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 330), qRgb(255, 0, 0));
 }
 
 // The page counts every line it scrolls, so the box must not move by itself.
