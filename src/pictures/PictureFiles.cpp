@@ -143,6 +143,26 @@ std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {
     return DecodePicture(format->kind, ReadPictureFile(fileName));
 }
 
+std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName) {
+    const TFileFormat* format = FindFileFormat(LowerCase(ExtensionOf(fileName)));
+    if (format == nullptr ||
+        (format->kind != TPictureKind::Bitmap && format->kind != TPictureKind::Jpeg)) {
+        return std::nullopt;
+    }
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
+    if (!file) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxPictureFileBytes);
+    const std::optional<Codecs::ImageSize> size = format->kind == TPictureKind::Bitmap
+                                                      ? Codecs::ReadBitmapFileSize(bytes)
+                                                      : Codecs::ReadJpegFileSize(bytes);
+    // An empty or negative size is damage, not a picture too large.
+    const bool tooLarge = size && size->width >= 1 && size->height >= 1 &&
+                          !Codecs::FitsImageLimits(size->width, size->height);
+    return tooLarge ? size : std::nullopt;
+}
+
 std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes) {
     switch (kind) {
         case TPictureKind::Metafile:

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pictures/codecs/ImageLimits.h"
 #include "ui/TGraphic.h"
 #include "ui/TPicture.h"
 
@@ -51,6 +53,11 @@ std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName);
 // A picture of a kind from bytes held in memory, as a file of that kind
 // would load; a decoder's refusal raises EPictureError.
 std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes);
+
+// The size a bitmap or JPEG file declares when it is beyond the decoders'
+// limits, which keep it from showing; nothing for any other file. For the
+// editors' tools.
+std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName);
 
 // Loads into a holder, which keeps its previous picture when loading fails.
 void LoadFromFile(Ui::TPicture& picture, const std::string& fileName);

@@ -32,29 +32,37 @@ QImage& Band(int width) {
     return band;
 }
 
-// The rows of a palette picture placed at `at` that the painter can still
-// draw into: all of them unless it clips.
-std::pair<int, int> RowsToDraw(const QPainter& painter, QPoint at, const QImage& image) {
-    if (!painter.hasClipping()) {
-        return {0, image.height()};
+// The part of a palette picture placed at `at` that the painter can still
+// draw into: what its clip and its device leave of the picture. A picture may
+// be far wider than any screen, and only this part is looked up.
+QRect AreaToDraw(const QPainter& painter, QPoint at, const QImage& image) {
+    const QPaintDevice* device = painter.device();
+    QRect area = image.rect() & painter.transform()
+                                    .inverted()
+                                    .mapRect(QRect(0, 0, device->width(), device->height()))
+                                    .translated(-at);
+    if (painter.hasClipping()) {
+        area &= painter.clipBoundingRect().toAlignedRect().translated(-at);
     }
-    const QRect clip = painter.clipBoundingRect().toAlignedRect().translated(-at);
-    return {std::max(clip.top(), 0), std::min(clip.bottom() + 1, image.height())};
+    return area;
 }
 
 void DrawPalettePicture(QPainter& painter, QPoint at, const QImage& image) {
     const QList<QRgb> colors = image.colorTable();
-    QImage& band = Band(image.width());
-    const auto [first, end] = RowsToDraw(painter, at, image);
-    for (int top = first; top < end; top += kBandRows) {
-        const int rows = std::min(kBandRows, end - top);
+    const QRect area = AreaToDraw(painter, at, image);
+    if (area.isEmpty()) {
+        return;
+    }
+    QImage& band = Band(area.width());
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, area.bottom() + 1 - top);
         for (int row = 0; row < rows; ++row) {
-            const uchar* indexes = image.constScanLine(top + row);
+            const uchar* indexes = image.constScanLine(top + row) + area.left();
             auto* pixels = reinterpret_cast<QRgb*>(band.scanLine(row));
-            std::transform(indexes, indexes + image.width(), pixels,
+            std::transform(indexes, indexes + area.width(), pixels,
                            [&](uchar index) { return colors[index]; });
         }
-        painter.drawImage(at + QPoint(0, top), band, QRect(0, 0, image.width(), rows));
+        painter.drawImage(at + QPoint(area.left(), top), band, QRect(0, 0, area.width(), rows));
     }
 }
 

@@ -1,6 +1,7 @@
 // Runs the bitmap reader over arbitrary bytes and checks that what it returns
-// holds exactly the pixels its size says, within the limits, and that a file
-// also read as palette indexes looks up to those very pixels.
+// holds exactly the pixels its size says, within the limits, that a file
+// also read as palette indexes looks up to those very pixels, and that the
+// size read for editors is the size decoded.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Codecs::Bytes bytes(data, size);
     const auto decoded = Codecs::ReadBitmapFile(bytes);
     const std::optional<Codecs::IndexedImage> indexed = Codecs::ReadIndexedBitmapFile(bytes);
+    const std::optional<Codecs::ImageSize> declared = Codecs::ReadBitmapFileSize(bytes);
     if (decoded.Ok()) {
         const Codecs::RgbaImage& image = decoded.Value();
+        if (!declared || declared->width != image.width || declared->height != image.height) {
+            std::abort();
+        }
         if (!Codecs::FitsImageLimits(image.width, image.height) ||
             image.pixels.size() != static_cast<std::size_t>(image.width) * image.height) {
             std::abort();

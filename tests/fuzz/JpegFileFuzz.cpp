@@ -1,6 +1,7 @@
 // Runs the JPEG reader over arbitrary bytes, reading the header and decoding with and without a
 // palette, and checks that a decoded image has the header's size, within the limits, and holds
-// only opaque pixels, and that the decoder did no more than the picture needs.
+// only opaque pixels, that the decoder did no more than the picture needs, and that the size read
+// for editors is the header's.
 //
 // Every picture the header accepts is decoded, whatever its size: the reader refuses pictures
 // larger than their file can hold, which keeps a few hundred bytes from declaring tens of millions
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "pictures/codecs/ImageLimits.h"
 #include "pictures/codecs/JpegFile.h"
@@ -36,9 +38,11 @@ bool AllOpaque(const Codecs::RgbaImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Codecs::Bytes bytes(data, size);
     const auto header = Codecs::ReadJpegHeader(bytes);
+    const std::optional<Codecs::ImageSize> declared = Codecs::ReadJpegFileSize(bytes);
     if (header.Ok()) {
         const Codecs::JpegInfo& info = header.Value();
         Check(Codecs::FitsImageLimits(info.width, info.height));
+        Check(declared && declared->width == info.width && declared->height == info.height);
     }
     for (const bool quantize : {false, true}) {
         const Codecs::JpegDecoded decoded = Codecs::DecodeJpeg(bytes, {quantize});

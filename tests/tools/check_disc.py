@@ -6,6 +6,7 @@ disc, which must come out without errors, and on a root it cannot use.
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -86,7 +87,8 @@ DISC = {
     "articles/plain.txt": b"Plain text\r\n",
     "articles/broken.rtf": b"{\\rtf1\\ansi {\\b unclosed",
     "shots/list.il": content("[shots\\bad.jpg]\n[shots\\pic.xyz]\n[shots\\gone.jpg]\n[SHOTS\\OK.BMP]\n"
-                             "[shots\\noext]\n[shots\\zero.jpg]\n"),
+                             "[shots\\noext]\n[shots\\zero.jpg]\n[shots\\huge.bmp]\n[shots\\huge.jpg]\n"
+                             "[shots\\wide.bmp]\n"),
     "shots/empty.il": content("; nothing\n"),
     "shots/bad.jpg": b"\xff\xd8\xff\xe0 not a JPEG",
     "shots/pic.xyz": b"whatever",
@@ -124,6 +126,12 @@ EXPECTED = [
     ("error", r"shots\list.il", r"shots\bad.jpg", "", "does not show: JPEG error"),
     ("error", r"shots\list.il", r"shots\zero.jpg", "", "the error box \"JPEG error"),
     ("error", r"shots\list.il", r"shots\noext", "", "has no extension"),
+    ("error", r"shots\list.il", r"shots\huge.bmp", "",
+     "is 20000 x 20000 pixels, more than the 67108864 pixels (256 MB) a picture may have, "
+     "so it does not show"),
+    ("error", r"shots\list.il", r"shots\huge.jpg", "",
+     "is 30000 x 30000 pixels, more than the 67108864 pixels (256 MB) a picture may have, "
+     "so it does not show: JPEG error #40"),
     ("error", r"data\games.d", "item 2", "", "a section named \"Item 2\" stands earlier"),
     ("notice", r"data\games.d", "Item 3", "TitleA", "written again"),
     ("error", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)"),
@@ -149,12 +157,32 @@ if shutil.which("wine") is None:
     EXPECTED.append(("notice", r"data\games.d", "Windows", "ActionA", "no Wine"))
 
 
+def bmp(width, height, pixels):
+    """A 24-bit bitmap of the given size holding the given pixel bytes."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 0, 0, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
+
+
 def tiny_bmp():
     """A 1 x 1 24-bit bitmap."""
-    import struct
-    pixels = b"\x00\x00\xff\x00"
-    header = struct.pack("<IiiHHIIiiII", 40, 1, 1, 1, 24, 0, len(pixels), 0, 0, 0, 0)
-    return b"BM" + struct.pack("<IHHI", 14 + len(header) + len(pixels), 0, 0, 54) + header + pixels
+    return bmp(1, 1, b"\x00\x00\xff\x00")
+
+
+def wide_bmp():
+    """A grey strip of 16385 x 10 pixels: wider than any screen, 480 KB."""
+    row = b"\x80" * (16385 * 3)
+    return bmp(16385, 10, (row + b"\x00" * (-len(row) % 4)) * 10)
+
+
+def segment(marker, payload):
+    return b"\xff" + bytes([marker]) + struct.pack(">H", len(payload) + 2) + payload
+
+
+def huge_jpeg(width, height):
+    """The header of a grey JPEG of the given size, up to its scan."""
+    return (b"\xff\xd8" + segment(0xDB, b"\x00" + bytes([1] * 64))
+            + segment(0xC0, struct.pack(">BHHB", 8, height, width, 1) + b"\x01\x11\x00")
+            + segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + b"\x00" * 64 + b"\xff\xd9")
 
 
 # Small discs for what concerns the whole menu: what each must report, as
@@ -208,9 +236,10 @@ def check_broken_disc(root):
         if not found:
             near = [f for f in findings if f["file"] == file and f["section"] == section]
             fail(f"no {level} for {file} [{section}] {key} saying {part!r}; found there: {near}")
+    # Nor a picture far wider than a screen, within the memory a picture may take.
     unexpected = [f for f in findings if f["level"] == "error" and (
         (f["section"].startswith("Zfiller") and int(f["section"][-2:]) < FIRST_UNREACHABLE)
-        or f["section"] in ("Web", "Folder"))]
+        or f["section"] in ("Web", "Folder", r"shots\wide.bmp"))]
     if unexpected:
         fail(f"reachable entries or openable commands reported: {unexpected}")
     # The text report says the same, a line each.
@@ -254,7 +283,9 @@ def main():
     scratch = tempfile.mkdtemp()
     try:
         root = os.path.join(scratch, "disc")
-        make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp()}))
+        make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp(), "shots/wide.bmp": wide_bmp(),
+                                      "shots/huge.bmp": bmp(20000, 20000, b""),
+                                      "shots/huge.jpg": huge_jpeg(30000, 30000)}))
         check_broken_disc(root)
         for number, (what, files, expected) in enumerate(SMALL_DISCS):
             small = os.path.join(scratch, f"small{number}")

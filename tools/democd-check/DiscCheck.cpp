@@ -31,6 +31,18 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMissing = DataFileUnit::kMissingString;
 
+// A declared size beyond what a picture may take, and the limit it breaks.
+std::string BeyondLimits(const Codecs::ImageSize& size) {
+    const std::string declared =
+        std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
+    if (size.width > Codecs::kMaxImageSide || size.height > Codecs::kMaxImageSide) {
+        return declared + ", longer than the " + std::to_string(Codecs::kMaxImageSide) +
+               " pixels a side of a picture may have";
+    }
+    return declared + ", more than the " + std::to_string(Codecs::kMaxImagePixels) + " pixels (" +
+           std::to_string(Codecs::kMaxImageBytes / (1024 * 1024)) + " MB) a picture may have";
+}
+
 std::string Quoted(const std::string& discText) {
     std::string quoted = "\"";
     return quoted.append(ForDisplay(discText)).append("\"");
@@ -522,19 +534,27 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
     auto known = pictureLoads_.find(resolved->native());
     if (known == pictureLoads_.end()) {
         PictureLoad load = LoadAsItemPage(name);
+        const std::optional<Codecs::ImageSize> beyondLimits =
+            load.problem ? Pictures::SizeBeyondLimits(name) : std::nullopt;
         known = pictureLoads_
-                    .emplace(resolved->native(), PictureOutcome{load.problem, load.failsWhenDrawn})
+                    .emplace(resolved->native(),
+                             PictureOutcome{load.problem, load.failsWhenDrawn, beyondLimits})
                     .first;
     }
     const PictureOutcome& outcome = known->second;
     if (!outcome.problem) {
         return;
     }
-    findings_.Error(
-        place, std::string(what) + " " + Quoted(name) +
-                   (outcome.failsWhenDrawn ? " fails when it is first drawn: the error box \"" +
-                                                 *outcome.problem + "\" comes up"
-                                           : " does not show: " + *outcome.problem));
+    const std::string failure =
+        outcome.failsWhenDrawn
+            ? " fails when it is first drawn: the error box \"" + *outcome.problem + "\" comes up"
+            : " does not show: " + *outcome.problem;
+    if (outcome.beyondLimits) {
+        findings_.Error(place, std::string(what) + " " + Quoted(name) + " is " +
+                                   BeyondLimits(*outcome.beyondLimits) + ", so it" + failure);
+        return;
+    }
+    findings_.Error(place, std::string(what) + " " + Quoted(name) + failure);
 }
 
 void DiscCheck::CheckCommand(const Place& place, const std::string& command) {

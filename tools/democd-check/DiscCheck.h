@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Findings.h"
+#include "pictures/codecs/ImageLimits.h"
 
 namespace DemoCdCheck {
 
@@ -90,6 +91,8 @@ class DiscCheck {
     struct PictureOutcome {
         std::optional<std::string> problem;
         bool failsWhenDrawn;
+        // The size the file declares, when that is beyond what a picture may take.
+        std::optional<Codecs::ImageSize> beyondLimits;
     };
     std::map<std::string, PictureOutcome> pictureLoads_;
 };

@@ -116,6 +116,11 @@ void UnpackRows(Bytes pixels, const DibHeader& header, RgbaImage& image, UnpackR
     }
 }
 
+// A negative height stands for rows stored from the top.
+std::int64_t RowCount(const DibHeader& header) {
+    return header.height < 0 ? -std::int64_t{header.height} : header.height;
+}
+
 // What a bitmap file holds before its pixels, checked: the header, the height as a row count,
 // the colour table as colours, the masks of a masked depth and the pixel data that follows.
 struct StoredBitmap {
@@ -146,7 +151,7 @@ Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
     if (!header) {
         return StreamReadError();
     }
-    const std::int64_t height = header->height < 0 ? -std::int64_t{header->height} : header->height;
+    const std::int64_t height = RowCount(*header);
     if (header->planes != 1 || !IsDecodable(*header) || !FitsImageLimits(header->width, height)) {
         return NotValid();
     }
@@ -177,6 +182,17 @@ Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
 }
 
 }  // namespace
+
+std::optional<ImageSize> ReadBitmapFileSize(Bytes bytes) {
+    if (bytes.size() < kFileHeaderSize || bytes[0] != 'B' || bytes[1] != 'M') {
+        return std::nullopt;
+    }
+    const std::optional<DibHeader> header = ReadBitmapHeader(bytes.subspan(kFileHeaderSize));
+    if (!header) {
+        return std::nullopt;
+    }
+    return ImageSize{header->width, RowCount(*header)};
+}
 
 Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
     Result<StoredBitmap> stored = ReadStoredBitmap(bytes);

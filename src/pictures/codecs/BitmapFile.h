@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pictures/codecs/ByteReader.h"
+#include "pictures/codecs/ImageLimits.h"
 #include "pictures/codecs/Result.h"
 #include "pictures/codecs/RgbaImage.h"
 
@@ -23,6 +24,10 @@ namespace Codecs {
 // "BM", with a plane count other than 1, a size beyond the limits of ImageLimits, or a form this
 // reader does not decode (2 or 64 bits, JPEG, PNG, Huffman or RLE24 compression).
 Result<RgbaImage> ReadBitmapFile(Bytes bytes);
+
+// The size a bitmap file's header declares, read without the limits of ImageLimits, for telling
+// an editor why a picture does not show; nothing for a file whose headers cannot be read.
+std::optional<ImageSize> ReadBitmapFileSize(Bytes bytes);
 
 // The pixels of a bitmap of 8 bits per pixel as the file stores them: colour-table indexes, one
 // byte a pixel, each row padded to whole 32-bit words (rowBytes), here rows from the top. With the

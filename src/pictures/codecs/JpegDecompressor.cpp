@@ -82,8 +82,12 @@ JpegDecompressor::~JpegDecompressor() {
     }
 }
 
+bool JpegDecompressor::ReadMarkers() {
+    return Run([this] { jpeg_read_header(&info_, TRUE); });
+}
+
 bool JpegDecompressor::ReadHeader() {
-    if (!Run([this] { jpeg_read_header(&info_, TRUE); })) {
+    if (!ReadMarkers()) {
         return false;
     }
     if (!FitsImageLimits(info_.image_width, info_.image_height) || !HoldsItsBlocks()) {

@@ -26,6 +26,8 @@ class JpegDecompressor {
     // Reads the markers up to the first scan and checks the picture's size against the limits
     // and against the size of the file. False when any of these fails.
     bool ReadHeader();
+    // Reads the markers up to the first scan, whatever the size they declare.
+    bool ReadMarkers();
 
     // Runs step, which calls into the decoder, and says whether it ran to its end; false when a
     // fatal decoder error stopped it. A fatal error leaves the step by a long jump, so the step

@@ -163,6 +163,14 @@ Result<JpegInfo> ReadJpegHeader(Bytes bytes) {
     };
 }
 
+std::optional<ImageSize> ReadJpegFileSize(Bytes bytes) {
+    JpegDecompressor decompressor(bytes);
+    if (!decompressor.ReadMarkers()) {
+        return std::nullopt;
+    }
+    return ImageSize{decompressor.Info().image_width, decompressor.Info().image_height};
+}
+
 JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options) {
     JpegDecoded decoded;
     JpegDecompressor decompressor(bytes);

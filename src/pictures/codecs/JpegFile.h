@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "pictures/codecs/ByteReader.h"
+#include "pictures/codecs/ImageLimits.h"
 #include "pictures/codecs/Result.h"
 #include "pictures/codecs/RgbaImage.h"
 
@@ -49,6 +50,11 @@ struct JpegDecoded {
 // bit for each 8 x 8 block of each component, beyond a small picture's worth), #41 for an empty
 // file.
 Result<JpegInfo> ReadJpegHeader(Bytes bytes);
+
+// The size a JPEG file's frame header declares, read without the limits of ImageLimits, for
+// telling an editor why a picture does not show; nothing for a file whose markers the decoder
+// rejects before it.
+std::optional<ImageSize> ReadJpegFileSize(Bytes bytes);
 
 // Decodes the picture at full size, as opaque pixels. Data that ends early, or is damaged in a way
 // the decoder can step over, still gives a whole picture and no error, the decoder filling in

@@ -29,6 +29,8 @@ CASES = [
     ("hopper.jpg", False),
     # Partial blocks at the right and bottom edges.
     ("jpg-size-17x17.jpg", False),
+    # Wider than any screen.
+    ("wide-16385x10.jpg", False),
     # A palette chosen for the picture, in two passes.
     ("testorig.jpg", True),
     # Grey: through a palette whether or not quantizing is asked for.

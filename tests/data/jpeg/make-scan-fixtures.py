@@ -6,7 +6,10 @@
 - one-bit-a-block.jpg: a 1536 x 1536 grey picture of a single level, progressive with all of its
   DC in one scan and all of its AC in another, through tables made for it (cjpeg -optimize), so
   that each 8 x 8 block takes one bit, the least Huffman coding allows: as many pixels for its
-  bytes as a whole file can have. Needs cjpeg from libjpeg-turbo-progs."""
+  bytes as a whole file can have;
+- wide-16385x10.jpg: a colour picture of 16385 x 10 pixels, wider than any screen but small in
+  memory, whose colours run along its width (cjpeg's defaults).
+Needs cjpeg from libjpeg-turbo-progs."""
 import pathlib
 import struct
 import subprocess
@@ -37,7 +40,17 @@ def one_bit_a_block(side):
                               check=True, capture_output=True).stdout
 
 
+def wide_strip(width, height):
+    with tempfile.TemporaryDirectory() as folder:
+        picture = pathlib.Path(folder) / "strip.ppm"
+        row = b"".join(bytes([x * 255 // (width - 1), 128, 255 - x * 255 // (width - 1)])
+                       for x in range(width))
+        picture.write_bytes(b"P6 %d %d 255\n" % (width, height) + row * height)
+        return subprocess.run(["cjpeg", str(picture)], check=True, capture_output=True).stdout
+
+
 here = pathlib.Path(__file__).parent
 for count in (1000, 1001):
     (here / f"scans-{count}.jpg").write_bytes(many_scans(8, 8, count))
 (here / "one-bit-a-block.jpg").write_bytes(one_bit_a_block(1536))
+(here / "wide-16385x10.jpg").write_bytes(wide_strip(16385, 10))

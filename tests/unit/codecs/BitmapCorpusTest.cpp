@@ -107,6 +107,9 @@ const std::vector<LoadsRow> kLoadsNotCompared = {
     {"bmpsuite/q/pal4rlecut.bmp", 127, 64, kCutShort},
     {"bmpsuite/q/pal8rlecut.bmp", 127, 64, kCutShort},
     {"image-rs/lenient_rle_overflow.bmp", 2, 2, kCutShort},
+    // 253 bytes of run-length data for 2554 x 18803 pixels, which the memory a picture may take
+    // allows.
+    {"image-rs/bad/Bad_unusual_extend_buffer_usage.bmp", 2554, 18803, kCutShort},
     {"bmpsuite/q/pal4rletrns.bmp", 127, 64, kBlackWhereSkipped},
     {"bmpsuite/q/pal8rletrns.bmp", 127, 64, kBlackWhereSkipped},
     {"bmpsuite/q/rgb16-231.bmp", 127, 64, kNarrowMasks},
@@ -146,7 +149,6 @@ const std::vector<RejectedRow> kRejected = {
     {"gdk-pixbuf/cve-2015-4491.bmp", kNotValid, "a height of 1509949441"},
     {"gdk-pixbuf/fail_bug776694.bmp", kNotValid, "a width of 131168"},
     {"gdk-pixbuf/randmod_bug775242.bmp", kNotValid, "a height of -2^31"},
-    {"image-rs/bad/Bad_unusual_extend_buffer_usage.bmp", kNotValid, "2554 x 18803 pixels"},
     {"bmpsuite/b/rletopdown.bmp", kNotValid, "run-length data stored top-down"},
     {"gdk-pixbuf/fail_invalid.1.bmp", kNotValid, "compression 2566914247"},
     {"bmpsuite/q/pal1huffmsb.bmp", kNotValid, "OS/2 Huffman compression"},

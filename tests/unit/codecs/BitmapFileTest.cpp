@@ -297,6 +297,42 @@ TEST(BitmapFile, AColourTableOfMoreThan256EntriesIsCut) {
     EXPECT_EQ(Decode(bitmap)[1], kDark);
 }
 
+// A strip far wider than a screen costs little memory and shows: 16385 x 10
+// pixels of 24 bits, 480 KB, each pixel's colour telling its place.
+TEST(BitmapFile, LongSidesWithinTheMemoryShow) {
+    constexpr int kWidth = 16385;
+    constexpr int kHeight = 10;
+    const auto colour = [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>(x >> 8) << 16 |
+               static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(x & 0xFF);
+    };
+    Bitmap bitmap;
+    bitmap.width = kWidth;
+    bitmap.height = -kHeight;
+    bitmap.bitCount = 24;
+    bitmap.colorsUsed = 0;
+    bitmap.palette = {};
+    bitmap.rows.clear();
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const std::uint32_t c = colour(x, y);
+            bitmap.rows.insert(bitmap.rows.end(),
+                               {static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8),
+                                static_cast<std::uint8_t>(c >> 16)});
+        }
+        bitmap.rows.resize(bitmap.rows.size() + 1, 0);  // 49155 bytes padded to 49156
+    }
+    const auto decoded = Codecs::ReadBitmapFile(Write(bitmap));
+    ASSERT_TRUE(decoded.Ok()) << decoded.Message();
+    ASSERT_EQ(decoded.Value().width, kWidth);
+    ASSERT_EQ(decoded.Value().height, kHeight);
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {kWidth - 1, 0}, {8000, 5}, {kWidth - 1, kHeight - 1}}) {
+        EXPECT_EQ(decoded.Value().pixels[static_cast<std::size_t>(y) * kWidth + x], colour(x, y))
+            << x << "," << y;
+    }
+}
+
 TEST(BitmapFile, DamageFailsWithTheProgramsMessages) {
     struct Row {
         const char* name;
@@ -335,7 +371,10 @@ TEST(BitmapFile, DamageFailsWithTheProgramsMessages) {
         {"TwoPlanes", with([](Bitmap& b) { b.planes = 2; }), "Bitmap image is not valid"},
         {"UnknownHeaderSize", with([](Bitmap& b) { b.headerSize = 66; }),
          "Bitmap image is not valid"},
-        {"HugeDeclaredSize", with([](Bitmap& b) { b.width = 100000; }),
+        {"SideBeyondTheLongest", with([](Bitmap& b) {
+             b.width = (1 << 25) + 1;
+             b.height = 1;
+         }),
          "Bitmap image is not valid"},
         {"TooManyPixels", with([](Bitmap& b) { b.width = b.height = 16384; }),
          "Bitmap image is not valid"},

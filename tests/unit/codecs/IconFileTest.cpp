@@ -7,6 +7,7 @@
 
 #include "IconFixtures.h"
 #include "pictures/codecs/IconFile.h"
+#include "pictures/codecs/ImageLimits.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST(IconFile, RejectsDamagedFiles) {
     // Overwrites 32-bit fields of the bitmap header, by offset. Spare bytes follow the image, so
     // that a header asking for a little more than there is fails by what it says, not by where
     // the file ends.
+    constexpr auto kBeyondTheSide = static_cast<std::uint32_t>(Codecs::kMaxImageSide + 1);
     const auto withHeader = [&good](std::vector<std::pair<std::size_t, std::uint32_t>> fields) {
         ByteVector image = good;
         image.resize(image.size() + 64, 0);
@@ -180,14 +182,14 @@ TEST(IconFile, RejectsDamagedFiles) {
         {"16 bits per pixel", withHeader({{14, 16}})},
         {"run-length compression", withHeader({{16, 2}})},
         {"more colours than 4 bits index", withHeader({{32, 17}})},
-        {"width beyond the side limit", withHeader({{4, 16385}})},
-        {"height beyond the side limit", withHeader({{8, 2 * 16385}})},
+        {"width beyond the side limit", withHeader({{4, kBeyondTheSide}})},
+        {"height beyond the side limit", withHeader({{8, 2 * kBeyondTheSide}})},
         {"16384 x 4097, beyond the pixel limit", withHeader({{4, 16384}, {8, 2 * 4097}})},
         {"declared size of 65535 x 65535", withHeader({{4, 65535}, {8, 2 * 65535}})},
         {"PNG without its header chunk",
          IconFile(1, {{ByteVector{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}}})},
         {"PNG of an unknown colour type", IconFile(1, {{PngHeaderOnly(32, 32, 8, 5)}})},
-        {"PNG beyond the side limit", IconFile(1, {{PngHeaderOnly(16385, 1, 8, 6)}})},
+        {"PNG beyond the side limit", IconFile(1, {{PngHeaderOnly(kBeyondTheSide, 1, 8, 6)}})},
         {"PNG beyond the pixel limit", IconFile(1, {{PngHeaderOnly(16384, 16384, 8, 6)}})},
     };
     for (const auto& [name, bytes] : rows) {

@@ -177,7 +177,9 @@ const std::vector<FileRow> kFiles = {
     // whole file can have.
     {"one-bit-a-block.jpg", {1536, 1536, true, true, 1}, 0, 0},
     // Larger than the limits.
-    {"oss-fuzz-36829.jpeg", {}, 40, 40},
+    // A thin picture within the limits (3 x 62728 colour pixels, as Pillow reads it) whose second
+    // scan names a component it does not have (djpeg: "Invalid component ID 93 in SOS").
+    {"oss-fuzz-36829.jpeg", {3, 62728, false, true, 3}, 0, 4},
     // Its last scans are missing.
     {"partial_progressive.jpg", {4, 4, false, true, 3}, 0, 0},
     {"pil_sample_cmyk.jpg", {100, 100, false, false, 4}, 0, 0},
@@ -215,6 +217,7 @@ const std::vector<FileRow> kFiles = {
     // Ends early.
     {"truncated_jpeg.jpg", {100, 100, false, true, 3}, 0, 0},
     // YCCK.
+    {"wide-16385x10.jpg", {16385, 10, false, false, 3}, 0, 0},
     {"ycck.jpg", {500, 333, false, false, 4}, 0, 0},
 };
 

@@ -16,9 +16,13 @@ TEST(PixelBudget, RefusesImagesBeyondTheLimitsAloneOrTogether) {
         // Whether the last image is still allowed.
         bool lastAllowed;
     };
+    constexpr std::int64_t kSide = std::int64_t{1} << 25;
     const std::vector<Row> rows = {
-        {"longest side", {{16384, 1}}, true},
-        {"one pixel longer", {{1, 16385}}, false},
+        // A side as long as Qt draws, far beyond any screen, costs little memory.
+        {"longest side", {{kSide, 1}}, true},
+        {"longest side across", {{1, kSide}}, true},
+        {"one pixel longer", {{1, kSide + 1}}, false},
+        {"a wide strip", {{16385, 10}}, true},
         {"all the pixels in one image", {{16384, 4096}}, true},
         {"one row more", {{16384, 4097}}, false},
         {"no pixels", {{0, 5}}, false},
