@@ -530,6 +530,8 @@ struct HoverCase {
     std::vector<QPoint> moves;
     // The lit control and the colour it shows, or none lit.
     const char* lit;
+    // Clicks made before the moves, each with a move onto its point.
+    std::vector<QPoint> clicks = {};
 };
 
 void PrintTo(const HoverCase& row, std::ostream* out) {
@@ -537,6 +539,9 @@ void PrintTo(const HoverCase& row, std::ostream* out) {
 }
 
 class ItemHover : public ItemPage, public ::testing::WithParamInterface<HoverCase> {};
+
+// Defined with the scrolling tests below.
+std::string ArticleOfLines(int count);
 
 TEST_P(ItemHover, LightsOneControlAtATime) {
     const HoverCase& row = GetParam();
@@ -546,9 +551,13 @@ TEST_P(ItemHover, LightsOneControlAtATime) {
         article += "line " + std::to_string(line) + "\r\n";
     }
     disc.Write("articles/long.txt", article);
+    disc.Write("articles/one-line-to-scroll.txt", ArticleOfLines(32));
     Open(row.keys);
     Testing::FormProbe probe(*page);
     probe.Move(kOnBackground);
+    for (const QPoint& click : row.clicks) {
+        probe.Click(click);
+    }
     for (const QPoint& move : row.moves) {
         probe.Move(move);
     }
@@ -594,7 +603,19 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"UpArrowNotAtTheTop", kGallery, {kOnButtonA, kOnUpArrow}, "MenuLabel01"},
         HoverCase{"DownArrow", kGallery, {kOnButtonA, kOnDownArrow}, "DownLabel"},
         HoverCase{"ThumbLights", kGallery, {kOnDownArrow, QPoint(362, 30)}, "ScrollerPimp"},
-        HoverCase{"ArticleResets", kGallery, {kOnDownArrow, QPoint(100, 100)}, ""}),
+        HoverCase{"ArticleResets", kGallery, {kOnDownArrow, QPoint(100, 100)}, ""},
+        HoverCase{"PrevArrowOnTheSecondPicture", kGallery, {kOnPrev}, "PrevPic", {kOnNext}},
+        HoverCase{"PictureResetsThePrevArrow", kGallery, {kOnPrev, kOnPicture}, "", {kOnNext}},
+        HoverCase{"NextArrowNotOnTheLastPicture",
+                  kGallery,
+                  {kOnButtonA, kOnNext},
+                  "MenuLabel01",
+                  {kOnNext}},
+        HoverCase{"DownArrowNotAtTheLastLine",
+                  "article=articles\\one-line-to-scroll.txt\nCaptionA=A\n",
+                  {kOnButtonA, kOnDownArrow},
+                  "MenuLabel01",
+                  {kOnDownArrow}}),
     [](const ::testing::TestParamInfo<HoverCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ItemPage, PixelsOfThePage) {
