@@ -764,6 +764,26 @@ TEST_F(ItemScroll, AHeldArrowRepeatsAfter600ThenEvery100Milliseconds) {
     EXPECT_EQ(item.ScrollerPimp->Top(), 21 + ItemFormUnit::ArticleLine * 336 / 169);
 }
 
+// The timer scrolls the way the arrow that started it points. The thumb,
+// dragged 170 pixels down first, scrolls Trunc(170 x 169 / 336) = 85 lines.
+TEST_F(ItemScroll, AHeldUpArrowRepeatsUpward) {
+    TItemForm& item = OpenArticle(200);
+    Testing::FormProbe probe(item);
+    probe.Move(QPoint(362, 25));
+    probe.Press(QPoint(362, 25));
+    probe.Move(QPoint(362, 195));
+    probe.Release(QPoint(362, 195));
+    ASSERT_EQ(ItemFormUnit::ArticleLine, 85);
+    probe.Press(kOnUpArrow);
+    EXPECT_EQ(ItemFormUnit::ArticleLine, 84);
+    EXPECT_TRUE(item.ScrollTimer->Enabled());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ItemFormUnit::ArticleLine == 82; }, 5000));
+    probe.Release(kOnUpArrow);
+    EXPECT_FALSE(item.ScrollTimer->Enabled());
+    EXPECT_EQ(item.ArticleText->TopLine(), ItemFormUnit::ArticleLine);
+    EXPECT_EQ(item.ScrollerPimp->Top(), 21 + ItemFormUnit::ArticleLine * 336 / 169);
+}
+
 // Trunc(10 x 100 / 336) = 2 lines, and the thumb at Trunc(2 x 336 / 100) + 21.
 TEST_F(ItemScroll, DraggingTheThumbScrollsInProportion) {
     TItemForm& item = OpenArticle(131);
