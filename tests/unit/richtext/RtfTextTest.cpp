@@ -70,6 +70,10 @@ TEST(RtfText, BytesDecodeInTheCodePageOfTheirFontOrDocument) {
         {"Thai", R"({\rtf1{\fonttbl{\f0\fcharset222 A;}}\'a1})", u"\u0E01\n"},
         {"symbol fonts map to the private-use area",
          R"({\rtf1\ansicpg1251{\fonttbl{\f0\fcharset2 Symbol;}}\f0 a\'b7})", u"\uF061\uF0B7\n"},
+        // The first byte past ASCII, alone and beside the last ASCII one, is the code page's.
+        {"a lone 0x80 in Windows-1252", R"({\rtf1\ansi\ansicpg1252 \'80})", u"\u20AC\n"},
+        {"a lone 0x80 in Windows-1251", R"({\rtf1\ansicpg1251 \'80})", u"\u0402\n"},
+        {"0x7F and 0x80 together", R"({\rtf1\ansicpg1251 \'7f\'80})", u"\u007F\u0402\n"},
     });
 }
 
