@@ -138,6 +138,15 @@ TEST_F(RichEdit, LaysTablesOutAsTables) {
     EXPECT_EQ(box.LineCount(), 4);
 }
 
+// Cells start at the row's top whatever the size of their text: a row of a
+// small and a large cell is one line, as a row of equal cells is.
+TEST_F(RichEdit, ARowOfCellsInDifferentSizesIsOneLine) {
+    Ui::TRichEdit& box = Load(
+        "{\\rtf1 before\\par\\trowd\\cellx1440\\cellx4320\\fs16 A\\cell\\fs72 B\\cell\\row"
+        "\\fs24 after\\par}");
+    EXPECT_EQ(box.LineCount(), 3);
+}
+
 TEST_F(RichEdit, DrawsPicturesAtTheirGoalSize) {
     QImage red(4, 2, QImage::Format_RGB32);
     red.fill(QColor(255, 0, 0));
