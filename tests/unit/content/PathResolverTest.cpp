@@ -43,6 +43,10 @@ class PathResolverTest : public ::testing::Test {
                  // Neither UTF-8 nor Windows-1251 text: 0x98 has no character in the code page.
                  "odd/\x98\xC0.bin",
                  "odd/\xC3\x28\xC0.bin",
+                 // A folder "файлы" in both encodings, the same text in the same case, each with
+                 // a file of the same name; the UTF-8 spelling sorts first.
+                 "\xF4\xE0\xE9\xEB\xFB/Shot.bmp",
+                 "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB\xD1\x8B/Shot.bmp",
              }) {
             scratch_.Write(file, "");
         }
@@ -100,6 +104,9 @@ TEST_F(PathResolverTest, MatchesCyrillicNamesInEitherSpelling) {
          "utf/\xD4\xE0\xE9\xED.txt"},
         {"the exact bytes win over the UTF-8 spelling", "both\\\xD4\xE0\xE9\xEB.dat",
          "both/\xD4\xE0\xE9\xEB.dat"},
+        // The whole name is not there as written, so its folder is looked up on its own.
+        {"a folder's exact bytes win over its UTF-8 spelling", "\xF4\xE0\xE9\xEB\xFB\\SHOT.BMP",
+         "\xF4\xE0\xE9\xEB\xFB/Shot.bmp"},
         {"the same text in the same case wins over another case", "both\\\xCA\xE0\xF0\xF2\xE0.txt",
          "both/\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0.txt"},
         {"among other cases the first in byte order wins", "BOTH\\\xEA\xE0\xF0\xF2\xE0.TXT",
