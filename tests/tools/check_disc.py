@@ -202,6 +202,16 @@ SMALL_DISCS = [
                                 "[Menu2]\nCaption=SHOWN\nAction=none\nComment=c\n"),
         "data/about.d": content("[about]\ninfoA=A\n"),
     }, ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\"")),
+    # The start entry is one of the ten places, 1 to 10, or 0 for none: 10 is
+    # the last place, here hidden, and 11 no place at all.
+    ("the last place as the start entry", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=10\nExitComment=x\n"
+                                "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
+    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "the start entry 10 is hidden")),
+    ("a start entry one past the last place", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=11\nExitComment=x\n"
+                                "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
+    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10")),
 ]
 
 
