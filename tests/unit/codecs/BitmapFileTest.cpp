@@ -250,6 +250,11 @@ TEST(BitmapFile, RunLengthDataStaysInsideTheImage) {
          8,
          {2, 9, 2, 1, 0, 1},
          {kBlack, kBlack, kBlack, kBlack, kBlack, kBlack, kRed, kRed}},
+        // The table's four colours are indexes 0 to 3: index 4 is the first past it.
+        {"IndexEqualToTheColourCountIsBlack",
+         8,
+         {2, 4, 1, 3, 1, 4, 0, 0, 0, 4, 4, 3, 4, 3, 0, 1},
+         {kBlack, kWhite, kBlack, kWhite, kBlack, kBlack, kWhite, kBlack}},
         {"FourBitRunsAlternateTheTwoHalves",
          4,
          {4, 0x12, 0, 0, 0, 3, 0x31, 0x20, 0, 1},
