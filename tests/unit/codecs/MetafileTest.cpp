@@ -315,6 +315,48 @@ TEST(MetafileRecords, TextAlignmentFlagsAreNamed) {
     }
 }
 
+struct FaceRow {
+    const char* name;
+    std::optional<Mf::Command> decoded;
+    // Windows metafiles keep the name's bytes, enhanced ones its UTF-16 characters.
+    std::string faceBytes;
+    std::u16string face;
+};
+
+ByteVector Utf16Le(const std::u16string& text) {
+    ByteVector bytes;
+    for (const char16_t character : text) {
+        bytes.push_back(static_cast<std::uint8_t>(character));
+        bytes.push_back(static_cast<std::uint8_t>(character >> 8));
+    }
+    return bytes;
+}
+
+// The face name is a field of 32 characters that a zero ends early; a name that fills it has
+// no zero, and a Windows metafile's record may end before the field does.
+TEST(MetafileRecords, FontFaceNamesEndAtTheirZeroOrTheirField) {
+    const ByteVector wmfFont = Join({Words({-40, 0, 0, 0, 400}), ByteVector(8, 0)});
+    const ByteVector emfFont = Dwords({1, -40, 0, 0, 0, 400, 0, 0});
+    const std::u16string full(32, u'W');
+    const std::vector<FaceRow> rows = {
+        {"Windows, no zero before the record ends",
+         DecodeWmf(0x02FB, Join({wmfFont, {'T', 'a', 'h', 'o', 'm', 'a'}})), "Tahoma", u""},
+        {"Windows, the field filled, more bytes after it",
+         DecodeWmf(0x02FB, Join({wmfFont, ByteVector(32, 'W'), {'B', 'o', 'l', 'd'}})),
+         std::string(32, 'W'), u""},
+        // An extended logical font: the full name follows the face name.
+        {"enhanced, the field filled, the full name after it",
+         DecodeEmf(82, Join({emfFont, Utf16Le(full), Utf16Le(u"Full name"), ByteVector(64, 0)})),
+         "", full},
+    };
+    for (const FaceRow& row : rows) {
+        ASSERT_TRUE(row.decoded) << row.name;
+        const auto& font = std::get<Mf::CreateFont>(*row.decoded);
+        EXPECT_EQ(font.faceBytes, row.faceBytes) << row.name;
+        EXPECT_EQ(font.face, row.face) << row.name;
+    }
+}
+
 // Files from other projects' test suites (tests/data/metafile/SOURCES.md) and files named after
 // what the fuzzers found in them. Kind, size and record count are what each file's own headers
 // say, as tests/data/metafile/read-headers.py reads them.
