@@ -69,6 +69,8 @@ TEST(RtfDamage, DamagedDataYieldsWhatIsReadable) {
         {"groups nested beyond the limit", "{\\rtf1 a" + deep + "b}", u"ab\n"},
         {"a font size beyond sense", "{\\rtf1\\fs99999999999999 a}", u"a\n"},
         {"an indent beyond sense", "{\\rtf1\\li2147483647 a\\par}", u"a\n"},
+        {"a cell boundary beyond sense", "{\\rtf1\\trowd\\cellx99999999\\intbl a\\cell\\row}",
+         u"a\n"},
         {"a colour component beyond 255", "{\\rtf1{\\colortbl;\\red300;}\\cf1 a}", u"a\n"},
         {"a font name too long for any face",
          "{\\rtf1{\\fonttbl{\\f0 " + std::string(300, 'x') + ";}}\\f0 a}", u"a\n"},

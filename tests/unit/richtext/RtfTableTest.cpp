@@ -73,6 +73,10 @@ TEST(RtfTable, RowsAndCells) {
         {"a boundary left of the one before it moves onto it",
          R"(\trowd\cellx2000\cellx1500\intbl a\cell b\cell\row)",
          {{{2000, u"a"}, {2000, u"b"}}}},
+        // No length goes past kMaxLength, the boundaries that follow from it included.
+        {"a boundary beyond the longest length is cut to it",
+         R"(\trowd\cellx99999999\intbl a\cell b\cell\row)",
+         {{{kMaxLength, u"a"}, {kMaxLength, u"b"}}}},
         {"text after the last cell is one more cell",
          R"(\trowd\cellx1000\cellx2000\intbl a\cell b\row)",
          {{{1000, u"a"}, {2000, u"b"}}}},
