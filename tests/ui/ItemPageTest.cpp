@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
-#include <QBuffer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -21,6 +20,7 @@
 #include "DataFile.h"
 #include "DiscFixture.h"
 #include "FormProbe.h"
+#include "PictureFixtures.h"
 #include "assets/Palette.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
@@ -876,19 +876,12 @@ TEST_F(ItemScroll, TheEndShowsTheLastLineWhole) {
 // box's bottom edge and the picture cut by its top edge. One line up brings
 // the picture whole into view.
 TEST_F(ItemScroll, TheEndFillsTheViewAboveATallPicture) {
-    QImage red(4, 2, QImage::Format_RGB32);
-    red.fill(QColor(255, 0, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
     std::string rtf = "{\\rtf1\\ansi ";
     for (int line = 1; line <= 40; ++line) {
         rtf += "Line " + std::to_string(line) + "\\par ";
     }
     // 200 by 330 pixels.
-    rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal4950 " +
-           png.toHex().toStdString() + "}\\par ";
+    rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal4950 " + RedPngHex() + "}\\par ";
     for (int line = 41; line <= 45; ++line) {
         rtf += "Line " + std::to_string(line) + "\\par ";
     }

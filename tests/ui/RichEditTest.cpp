@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "DiscFixture.h"
+#include "PictureFixtures.h"
 #include "pictures/RichTextPictures.h"
 #include "ui/FontResolver.h"
 #include "ui/TForm.h"
@@ -52,10 +52,6 @@ class RichEdit : public ::testing::Test {
     Testing::DiscFixture disc;
     ArticleForm form;
 };
-
-std::string Hex(const QByteArray& bytes) {
-    return bytes.toHex().toStdString();
-}
 
 TEST_F(RichEdit, ReadsTextInTheCodePagesTheFileNames) {
     const struct {
@@ -148,14 +144,8 @@ TEST_F(RichEdit, ARowOfCellsInDifferentSizesIsOneLine) {
 }
 
 TEST_F(RichEdit, DrawsPicturesAtTheirGoalSize) {
-    QImage red(4, 2, QImage::Format_RGB32);
-    red.fill(QColor(255, 0, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
     Ui::TRichEdit& box = Load("{\\rtf1 a{\\pict\\pngblip\\picw4\\pich2\\picwgoal600\\pichgoal300 " +
-                              Hex(png) + "}b}");
+                              RedPngHex() + "}b}");
     QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
     cursor.setPosition(2);
     const QTextImageFormat image = cursor.charFormat().toImageFormat();
@@ -169,12 +159,6 @@ TEST_F(RichEdit, DrawsPicturesAtTheirGoalSize) {
 }
 
 TEST_F(RichEdit, FitsPicturesToTheTextAndDrawsUnsizedOnesAtTheirOwnSize) {
-    QImage red(4, 2, QImage::Format_RGB32);
-    red.fill(QColor(255, 0, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
     const struct {
         const char* what;
         std::string keywords;
@@ -186,7 +170,7 @@ TEST_F(RichEdit, FitsPicturesToTheTextAndDrawsUnsizedOnesAtTheirOwnSize) {
     };
     for (const auto& row : rows) {
         Ui::TRichEdit& box =
-            Load("{\\rtf1 a{\\pict\\pngblip" + row.keywords + " " + Hex(png) + "}b}");
+            Load("{\\rtf1 a{\\pict\\pngblip" + row.keywords + " " + RedPngHex() + "}b}");
         QTextCursor cursor(const_cast<QTextDocument*>(box.Document()));
         cursor.setPosition(2);
         const QTextImageFormat image = cursor.charFormat().toImageFormat();
