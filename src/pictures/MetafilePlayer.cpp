@@ -388,15 +388,33 @@ class Playback {
         if (image.isNull() || c.rop == Mf::RasterOp::Destination) {
             return;
         }
-        const bool mirrorX = c.dest.width < 0;
-        const bool mirrorY = c.dest.height < 0;
-        if (mirrorX || mirrorY) {
-            image = image.mirrored(mirrorX, mirrorY);
+        bool mirrorX = c.dest.width < 0;
+        bool mirrorY = c.dest.height < 0;
+        QRectF target = RectOf(c.dest);
+        QRectF source = RectOf(c.source);
+        QTransform mapping = Total();
+        // Qt's raster engine scales an image through a mapping that mirrors it by stepping
+        // through the source from its far edge, and for targets of a pixel or so starts outside
+        // the image's rows. The mirroring is done here instead, and the image drawn into its box
+        // on the device, so that the engine only ever scales forwards.
+        if (mapping.type() <= QTransform::TxScale) {
+            mirrorX = mirrorX != (mapping.m11() < 0);
+            mirrorY = mirrorY != (mapping.m22() < 0);
+            target = mapping.mapRect(target);
+            mapping.reset();
         }
-        const QRectF target = RectOf(c.dest);
-        const QRectF source = RectOf(c.source);
+        if (mirrorX || mirrorY) {
+            // The source box picks the pixels before they are mirrored.
+            image = image.mirrored(mirrorX, mirrorY);
+            if (mirrorX) {
+                source.moveLeft(image.width() - source.right());
+            }
+            if (mirrorY) {
+                source.moveTop(image.height() - source.bottom());
+            }
+        }
         PrepareClip();
-        painter_.setTransform(Total());
+        painter_.setTransform(mapping);
         painter_.setCompositionMode(CompositionOf(c.rop));
         ++counts_.paintOperations;
         painter_.drawImage(target, image, source);

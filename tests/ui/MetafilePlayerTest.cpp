@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -163,15 +166,24 @@ TEST(MetafilePlayer, DrawsNothingOutsideTheDestination) {
     }
 }
 
-// The bitmap's top row is red and green, its bottom row blue and white, stored bottom-up as
-// bitmaps usually are.
-TEST(MetafilePlayer, StretchedBitmapsKeepTheirRowsInOrder) {
-    const Dib dib = Dib24(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
+// Red and green on the top row, blue and white below, stored bottom-up as bitmaps usually are.
+const Dib kFourColours = Dib24(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
+
+// An enhanced StretchDIBits record copying the source box of the bitmap into the destination box,
+// each as left, top, width and height; the source counts its rows from the bitmap's bottom.
+EmfRecord EmfStretchDiBits(const Dib& dib, std::array<std::int64_t, 4> dest,
+                           std::array<std::int64_t, 4> source) {
     const auto bitsSize = static_cast<std::int64_t>(dib.bits.size());
+    return {81, Join({Dwords({0, 0, 96, 96}), Dwords({dest[0], dest[1]}),
+                      Dwords({source[0], source[1], source[2], source[3]}),
+                      Dwords({80, 40, 120, bitsSize}), Dwords({0, 0x00CC0020, dest[2], dest[3]}),
+                      dib.header, dib.bits})};
+}
+
+TEST(MetafilePlayer, StretchedBitmapsKeepTheirRowsInOrder) {
+    const Dib& dib = kFourColours;
     const ByteVector enhanced =
-        Emf(kEmfInch, {{81, Join({Dwords({0, 0, 96, 96}), Dwords({8, 8, 0, 0, 2, 2}),
-                                  Dwords({80, 40, 120, bitsSize}), Dwords({0, 0x00CC0020, 80, 80}),
-                                  dib.header, dib.bits})}});
+        Emf(kEmfInch, {EmfStretchDiBits(dib, {8, 8, 80, 80}, {0, 0, 2, 2})});
     // Raster operation, colour usage, source height, width, y, x, destination height, width,
     // y, x, then the bitmap.
     const ByteVector placeable =
@@ -186,6 +198,122 @@ TEST(MetafilePlayer, StretchedBitmapsKeepTheirRowsInOrder) {
         EXPECT_EQ(image.pixel(68, 68), kWhite);
         EXPECT_EQ(image.pixel(4, 4), kBackground);
         EXPECT_EQ(image.pixel(92, 92), kBackground);
+    }
+}
+
+// Mappings of enhanced metafiles that turn the picture upside down and left to right.
+const std::vector<EmfRecord> kEmfUpsideDown = {
+    {17, Dwords({8})}, {9, Dwords({96, 96})}, {11, Dwords({96, -96})}, {12, Dwords({0, 96})}};
+const std::vector<EmfRecord> kEmfLeftToRight = {
+    {17, Dwords({8})}, {9, Dwords({96, 96})}, {11, Dwords({-96, 96})}, {12, Dwords({96, 0})}};
+
+struct MirrorRow {
+    const char* name;
+    std::vector<EmfRecord> records;
+    // What the destination's top-left, top-right, bottom-left and bottom-right quarters show.
+    std::array<QRgb, 4> quarters;
+};
+
+// A box given backwards or a mapping that turns the picture over mirrors the bitmap; the source
+// box picks its pixels before that.
+TEST(MetafilePlayer, BitmapsMirrorAsTheirBoxAndTheMappingSay) {
+    const std::vector<MirrorRow> rows = {
+        {"upside-down mapping",
+         Then(kEmfUpsideDown, {EmfStretchDiBits(kFourColours, {8, 8, 80, 80}, {0, 0, 2, 2})}),
+         {kBlue, kWhite, kRed, kGreen}},
+        {"upside-down mapping and box",
+         Then(kEmfUpsideDown, {EmfStretchDiBits(kFourColours, {8, 88, 80, -80}, {0, 0, 2, 2})}),
+         {kRed, kGreen, kBlue, kWhite}},
+        {"left column into a box given right to left",
+         {EmfStretchDiBits(kFourColours, {88, 8, -80, 80}, {0, 0, 1, 2})},
+         {kRed, kRed, kBlue, kBlue}},
+        {"right column through a left-to-right mapping",
+         Then(kEmfLeftToRight, {EmfStretchDiBits(kFourColours, {8, 8, 80, 80}, {1, 0, 1, 2})}),
+         {kGreen, kGreen, kWhite, kWhite}},
+    };
+    for (const MirrorRow& row : rows) {
+        const QImage image = Play(Emf(kEmfInch, row.records), QRectF(0, 0, 96, 96));
+        const std::array<QPoint, 4> quarters = {QPoint(28, 28), QPoint(68, 28), QPoint(28, 68),
+                                                QPoint(68, 68)};
+        for (std::size_t i = 0; i < quarters.size(); ++i) {
+            EXPECT_EQ(image.pixel(quarters[i]), row.quarters[i]) << row.name << ", quarter " << i;
+        }
+        EXPECT_EQ(image.pixel(4, 4), kBackground) << row.name;
+        EXPECT_EQ(image.pixel(92, 92), kBackground) << row.name;
+    }
+}
+
+// A paint device that draws nothing and keeps the painter's mapping for each image drawn on it,
+// as a paint engine receives it.
+class ImageMappings final : public QPaintDevice {
+  public:
+    const std::vector<QTransform>& Mappings() const { return engine_.mappings; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+  protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+            case PdmHeight:
+                return 200;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            default:
+                return QPaintDevice::metric(metric);
+        }
+    }
+
+  private:
+    class Engine final : public QPaintEngine {
+      public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {
+            mappings.push_back(painter()->transform());
+        }
+        Type type() const override { return User; }
+
+        std::vector<QTransform> mappings;
+    };
+    mutable Engine engine_;
+};
+
+// Qt's raster engine, scaling an image through a mapping that mirrors it into a box of about a
+// pixel, reads outside the image. The real-world file draws over a hundred small bitmaps through an
+// upside-down mapping; the hand-made files mirror each way once.
+TEST(MetafilePlayer, BitmapsReachThePaintEngineUnmirrored) {
+    const std::vector<ByteVector> files = {
+        Testing::ReadDataFile("metafile", "bad_corrupted_2014-12-13-133727.emf"),
+        Emf(kEmfInch,
+            Then(kEmfUpsideDown, {EmfStretchDiBits(kFourColours, {8, 8, 80, 80}, {0, 0, 2, 2})})),
+        Emf(kEmfInch,
+            Then(kEmfLeftToRight, {EmfStretchDiBits(kFourColours, {8, 8, 80, 80}, {0, 0, 2, 2})})),
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Codecs::Result<Codecs::Metafile> read = Codecs::ReadMetafile(files[i]);
+        ASSERT_TRUE(read.Ok()) << i;
+        ImageMappings device;
+        {
+            QPainter painter(&device);
+            Pictures::PlayMetafile(painter, read.Value(), QRectF(16, 16, 160, 160));
+        }
+        ASSERT_FALSE(device.Mappings().empty()) << i;
+        const auto mirrors = [](const QTransform& mapping) {
+            return mapping.type() <= QTransform::TxScale &&
+                   (mapping.m11() < 0 || mapping.m22() < 0);
+        };
+        EXPECT_EQ(std::ranges::count_if(device.Mappings(), mirrors), 0) << i;
     }
 }
 

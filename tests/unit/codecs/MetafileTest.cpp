@@ -369,6 +369,7 @@ struct CorpusRow {
 };
 
 const std::vector<CorpusRow> kCorpus = {
+    {"bad_corrupted_2014-12-13-133727.emf", kEnhanced, 623, 467, 7649},
     {"drawing.emf", kEnhanced, 110, 110, 29},
     {"drawing.wmf", kPlaceable, 110, 110, 29},
     // Its sixteenth record runs past the file.
