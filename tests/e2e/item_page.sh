@@ -2,8 +2,9 @@
 # The item page on a real X server, opened from a list page of the sample
 # disc: the gallery steps to the next picture, a held press on the picture
 # shows it enlarged (checked against the picture decoded by ImageMagick),
-# the release restores the page, a held arrow scrolls the article with the
-# thumb following, and the back button returns to the list.
+# the release restores the page, the article's end fills the box, a held
+# arrow scrolls the article with the thumb following, and the back button
+# returns to the list.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -90,6 +91,32 @@ xdotool mouseup 1
 restored() { shot after $article && ! differs before after; }
 wait_until 5 restored || fail "the release did not restore the page"
 echo "ok: the release restores the article and the frame"
+
+# Dragged to its end, the article ends with a map taller than the room its
+# last lines leave: the last screenful fills the box, the last line just
+# above its bottom edge and the map cut by its top edge. The box lies at
+# (4, 14) in the page, 349 x 370; the map at its left from x = 29.
+shot top-view $article
+xdotool mousemove $((page_x + 365)) $((page_y + 30)) mousedown 1
+xdotool mousemove $((page_x + 365)) $((page_y + 200))
+xdotool mousemove $((page_x + 365)) $((page_y + 420)) mouseup 1
+# not_all_white X Y WIDTH HEIGHT: whether a screen rectangle holds a pixel
+# other than white.
+not_all_white() {
+  local pixels
+  pixels=$(import -window root -crop "$3x$4+$1+$2" -depth 8 txt:- | tail -n +2)
+  grep -qv '#FFFFFF' <<<"$pixels"
+}
+last_line_at_bottom() { not_all_white $((page_x + 4)) $((page_y + 14 + 370 - 12)) 349 11; }
+map_at_top() { ! holds_colour $((page_x + 40)) $((page_y + 14)) 200 1 '#FFFFFF'; }
+wait_until 5 last_line_at_bottom || fail "the end of the article leaves room below its last line"
+map_at_top || fail "the map is not cut by the top edge at the end of the article"
+echo "ok: the last screenful fills the box, the map cut at its top"
+xdotool mousemove $((page_x + 365)) $((page_y + 368)) mousedown 1
+xdotool mousemove $((page_x + 365)) $((page_y + 200))
+xdotool mousemove $((page_x + 365)) $((page_y - 40)) mouseup 1
+back_at_top() { shot top-again $article && ! differs top-view top-again; }
+wait_until 5 back_at_top || fail "dragging the thumb back did not return to the start"
 
 # Holding the down arrow scrolls the article line by line; the thumb, grey
 # on the black track, follows it down.
