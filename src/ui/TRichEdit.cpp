@@ -82,6 +82,18 @@ TRichEdit::TRichEdit(TForm& form) : TWinControl(form, new ArticleEditor()) {
     ForwardMouseOf(Editor()->viewport());
     font_.OnChange = [this] { Editor()->setFont(ArticleFont(font_)); };
     Editor()->setFont(ArticleFont(font_));
+    // Qt's text box scrolls to keep its cursor in view once it lays its text
+    // out, which for a first line taller than the view is that line's foot.
+    // The view stays where the scroll requests put it.
+    QScrollBar* bar = Editor()->verticalScrollBar();
+    const auto keepView = [this, bar] {
+        if (bar->value() != viewValue_) {
+            bar->setMaximum(std::max(bar->maximum(), viewValue_));
+            bar->setValue(viewValue_);
+        }
+    };
+    QObject::connect(bar, &QScrollBar::valueChanged, Editor(), keepView);
+    QObject::connect(bar, &QScrollBar::rangeChanged, Editor(), keepView);
     Clear();
 }
 
@@ -144,6 +156,7 @@ void TRichEdit::ShowDocument(std::unique_ptr<QTextDocument> document) {
     Editor()->setDocument(document.release());
     lines_.reset();
     top_ = {0, 0};
+    viewValue_ = 0;
     // The box's own cursor would otherwise keep the view at the text's end.
     Editor()->moveCursor(QTextCursor::Start);
     Editor()->verticalScrollBar()->setValue(0);
@@ -215,25 +228,26 @@ int TRichEdit::TopLine() const {
 // the request for the end it brings the whole of the last screenful into
 // view. A tall line above, a picture most often, would leave room below for
 // more than another line: the view is then filled to its top edge, which cuts
-// through that tall line.
+// through that tall line, or through the line itself where it is taller
+// than the view.
 TRichEdit::ViewTop TRichEdit::PageUpFrom(int line) const {
     const std::vector<LineSpan>& lines = Lines();
     const int first = lines.front().top;
     const LineSpan& bottom = lines[static_cast<std::size_t>(line)];
+    // The last line's bottom stands one margin above the view's bottom edge,
+    // as the first line's top stands below its top edge at the start.
     const int target = bottom.bottom - Height() + first;
     const auto found =
         std::lower_bound(lines.begin(), lines.end(), target,
                          [](const LineSpan& span, int top) { return span.top < top; });
     const int whole = static_cast<int>(found - lines.begin());
-    if (whole >= line) {
-        return {line, 0};
+    if (whole > line) {
+        return {line, target - bottom.top + first};
     }
     const int room = found->top - target;
     if (whole == 0 || room < bottom.bottom - bottom.top) {
         return {whole, 0};
     }
-    // The last line's bottom stands one margin above the view's bottom edge,
-    // as the first line's top stands below its top edge at the start.
     const LineSpan& cut = *(found - 1);
     return {whole - 1, target - cut.top + first};
 }
@@ -279,11 +293,10 @@ void TRichEdit::ScheduleViewUpdate() {
         }
         // The line at the top stands where the first line stands at the
         // start, one margin below the edge, unless the edge cuts it.
-        const int value =
-            lines[static_cast<std::size_t>(top_.line)].top - lines.front().top + top_.cut;
+        viewValue_ = lines[static_cast<std::size_t>(top_.line)].top - lines.front().top + top_.cut;
         QScrollBar* bar = Editor()->verticalScrollBar();
-        bar->setMaximum(std::max(bar->maximum(), value));
-        bar->setValue(value);
+        bar->setMaximum(std::max(bar->maximum(), viewValue_));
+        bar->setValue(viewValue_);
     });
 }
 

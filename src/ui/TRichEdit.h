@@ -90,6 +90,8 @@ class TRichEdit : public TWinControl {
     TRichTextPictureSource pictures_;
     mutable std::optional<std::vector<LineSpan>> lines_;
     ViewTop top_{0, 0};
+    // Where the view stands, in pixels from the text's top.
+    int viewValue_ = 0;
     bool viewUpdatePending_ = false;
 };
 

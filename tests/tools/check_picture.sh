@@ -37,6 +37,15 @@ expect 1 "JPEG picture 0 x 0" "$work/empty.jpg"
 [ "$("$checker" picture "$work/empty.jpg" | tail -n 1)" = "JPEG error #41." ] ||
   fail "an empty JPEG is not reported as the error box would"
 
+# A bitmap header declaring 20000 x 20000 pixels, which no memory a picture
+# may take holds: the file says so beside the loader's message.
+printf 'BM\0\0\0\0\0\0\0\0\66\0\0\0\50\0\0\0\40\116\0\0\40\116\0\0\1\0\30\0' >"$work/huge.bmp"
+head -c 24 /dev/zero >>"$work/huge.bmp"
+expect 1 "Bitmap image is not valid" "$work/huge.bmp"
+[ "$("$checker" picture "$work/huge.bmp" | tail -n 1)" = "The file declares 20000 x 20000 \
+pixels, more than the 67108864 pixels (256 MB) a picture may have." ] ||
+  fail "a bitmap beyond the memory a picture may take is not named with its size"
+
 [ "$(identify -format '%w x %h' "$work/out/rest.png")" = "125 x 94" ] || fail "rest.png size"
 [ "$(identify -format '%w x %h' "$work/out/enlarged.png")" = "500 x 375" ] || fail "enlarged.png size"
 echo "ok: democd-check picture"

@@ -871,61 +871,105 @@ TEST_F(ItemScroll, TheEndShowsTheLastLineWhole) {
     }
 }
 
-// An article that ends with a picture taller than the room a few lines leave:
-// the last screenful fills the view, the last line one margin above the
-// box's bottom edge and the picture cut by its top edge. One line up brings
-// the picture whole into view.
-TEST_F(ItemScroll, TheEndFillsTheViewAboveATallPicture) {
+// An article of text lines, a red picture 200 pixels wide, and more lines.
+std::string ArticleWithPicture(int linesBefore, int pictureHeight, int linesAfter) {
     std::string rtf = "{\\rtf1\\ansi ";
-    for (int line = 1; line <= 40; ++line) {
+    for (int line = 1; line <= linesBefore + linesAfter; ++line) {
+        if (line == linesBefore + 1) {
+            rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal" +
+                   std::to_string(pictureHeight * 15) + " " + RedPngHex() + "}\\par ";
+        }
         rtf += "Line " + std::to_string(line) + "\\par ";
     }
-    // 200 by 330 pixels.
-    rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal4950 " + RedPngHex() + "}\\par ";
-    for (int line = 41; line <= 45; ++line) {
-        rtf += "Line " + std::to_string(line) + "\\par ";
+    if (linesAfter == 0) {
+        rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal" +
+               std::to_string(pictureHeight * 15) + " " + RedPngHex() + "}";
     }
-    disc.Write("articles/map.rtf", rtf + "}");
+    return rtf + "}";
+}
+
+// Where the box lies on the page, (4, 14), 349 x 370, and a column of the
+// picture, which stands at its left.
+constexpr int kBoxTop = 14;
+constexpr int kBoxBottom = 14 + 370;
+constexpr int kInPicture = 4 + 1 + 100;
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+bool InkBetween(const QImage& grab, int top, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 4; x < 4 + 349; ++x) {
+            if (grab.pixel(x, y) != kWhite) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// An article that ends with a picture taller than the room its last lines
+// leave, or that is itself its last line and taller than the box: the last
+// screenful fills the view, its last line one margin above the box's bottom
+// edge and the picture cut by its top edge.
+TEST_F(ItemScroll, TheEndFillsTheViewAboveATallPicture) {
+    const struct {
+        const char* what;
+        int linesAfter;
+        int pictureHeight;
+    } rows[] = {
+        {"five lines after", 5, 330},
+        {"one line after", 1, 360},
+        {"the picture last, taller than the box", 0, 2000},
+    };
+    for (const auto& row : rows) {
+        disc.Write("articles/map.rtf", ArticleWithPicture(40, row.pictureHeight, row.linesAfter));
+        Open("article=articles\\map.rtf\n");
+        TItemForm& item = *page;
+        ASSERT_EQ(item.ArticleText->LineCount(), 41 + row.linesAfter) << row.what;
+        Testing::FormProbe probe(item);
+        probe.Move(QPoint(362, 25));
+        probe.Press(QPoint(362, 25));
+        probe.Move(QPoint(362, 400));
+        probe.Release(QPoint(362, 400));
+        ASSERT_EQ(ItemFormUnit::ArticleLine, ItemFormUnit::ArticleMaxLine) << row.what;
+        const QImage grab = probe.Grab();
+        EXPECT_EQ(item.ArticleText->TopLine(), 40) << row.what;
+        // A few lines take far less than half the box: the picture reaches
+        // from the top edge to beyond the middle.
+        EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), kRed) << row.what;
+        EXPECT_EQ(grab.pixel(kInPicture, (kBoxTop + kBoxBottom) / 2), kRed) << row.what;
+        EXPECT_TRUE(InkBetween(grab, kBoxBottom - 10, kBoxBottom - 1)) << row.what;
+        EXPECT_FALSE(InkBetween(grab, kBoxBottom - 1, kBoxBottom)) << row.what;
+    }
+}
+
+// One line up from the end brings the cut picture whole into view.
+TEST_F(ItemScroll, ALineUpFromTheEndShowsTheCutPictureWhole) {
+    disc.Write("articles/map.rtf", ArticleWithPicture(40, 330, 5));
     Open("article=articles\\map.rtf\n");
     TItemForm& item = *page;
-    ASSERT_EQ(item.ArticleText->LineCount(), 46);
     Testing::FormProbe probe(item);
     probe.Move(QPoint(362, 25));
     probe.Press(QPoint(362, 25));
     probe.Move(QPoint(362, 400));
     probe.Release(QPoint(362, 400));
-    ASSERT_EQ(ItemFormUnit::ArticleLine, ItemFormUnit::ArticleMaxLine);
-
-    // The box lies at (4, 14) and is 349 by 370; the picture at its left.
-    constexpr int kBoxTop = 14;
-    constexpr int kBoxBottom = 14 + 370;
-    constexpr int kInPicture = 4 + 1 + 100;
-    const auto inkBetween = [](const QImage& grab, int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 4; x < 4 + 349; ++x) {
-                if (qGray(grab.pixel(x, y)) < 128) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    QImage grab = probe.Grab();
-    EXPECT_EQ(item.ArticleText->TopLine(), 40);
-    // Five lines take far less than half the box: the picture reaches from
-    // the top edge to beyond the middle.
-    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), qRgb(255, 0, 0));
-    EXPECT_EQ(grab.pixel(kInPicture, (kBoxTop + kBoxBottom) / 2), qRgb(255, 0, 0));
-    // The last line's letters stand just above the bottom margin.
-    EXPECT_TRUE(inkBetween(grab, kBoxBottom - 10, kBoxBottom - 1));
-    EXPECT_FALSE(inkBetween(grab, kBoxBottom - 1, kBoxBottom));
-
     probe.Click(kOnUpArrow);
-    grab = probe.Grab();
+    const QImage grab = probe.Grab();
     EXPECT_EQ(item.ArticleText->TopLine(), 40);
-    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), qRgb(255, 255, 255));
-    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 1), qRgb(255, 0, 0));
-    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 330), qRgb(255, 0, 0));
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), kWhite);
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 1), kRed);
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 330), kRed);
+}
+
+// An article that begins with a picture taller than the box opens at its
+// start: the picture's top one margin below the box's top edge.
+TEST_F(ItemScroll, AnArticleOpensAtItsStartAboveATallPicture) {
+    disc.Write("articles/map.rtf", ArticleWithPicture(0, 2000, 5));
+    Open("article=articles\\map.rtf\n");
+    const QImage grab = Testing::FormProbe(*page).Grab();
+    EXPECT_EQ(page->ArticleText->TopLine(), 0);
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop), kWhite);
+    EXPECT_EQ(grab.pixel(kInPicture, kBoxTop + 1), kRed);
 }
 
 // The page counts every line it scrolls, so the box must not move by itself.

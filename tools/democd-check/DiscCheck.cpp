@@ -31,18 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kMissing = DataFileUnit::kMissingString;
 
-// A declared size beyond what a picture may take, and the limit it breaks.
-std::string BeyondLimits(const Codecs::ImageSize& size) {
-    const std::string declared =
-        std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
-    if (size.width > Codecs::kMaxImageSide || size.height > Codecs::kMaxImageSide) {
-        return declared + ", longer than the " + std::to_string(Codecs::kMaxImageSide) +
-               " pixels a side of a picture may have";
-    }
-    return declared + ", more than the " + std::to_string(Codecs::kMaxImagePixels) + " pixels (" +
-           std::to_string(Codecs::kMaxImageBytes / (1024 * 1024)) + " MB) a picture may have";
-}
-
 std::string Quoted(const std::string& discText) {
     std::string quoted = "\"";
     return quoted.append(ForDisplay(discText)).append("\"");
@@ -534,11 +522,9 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
     auto known = pictureLoads_.find(resolved->native());
     if (known == pictureLoads_.end()) {
         PictureLoad load = LoadAsItemPage(name);
-        const std::optional<Codecs::ImageSize> beyondLimits =
-            load.problem ? Pictures::SizeBeyondLimits(name) : std::nullopt;
         known = pictureLoads_
                     .emplace(resolved->native(),
-                             PictureOutcome{load.problem, load.failsWhenDrawn, beyondLimits})
+                             PictureOutcome{load.problem, load.failsWhenDrawn, load.beyondLimits})
                     .first;
     }
     const PictureOutcome& outcome = known->second;
@@ -551,7 +537,8 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
             : " does not show: " + *outcome.problem;
     if (outcome.beyondLimits) {
         findings_.Error(place, std::string(what) + " " + Quoted(name) + " is " +
-                                   BeyondLimits(*outcome.beyondLimits) + ", so it" + failure);
+                                   DescribeBeyondLimits(*outcome.beyondLimits) + ", so it" +
+                                   failure);
         return;
     }
     findings_.Error(place, std::string(what) + " " + Quoted(name) + failure);

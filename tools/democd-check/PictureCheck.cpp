@@ -41,6 +41,17 @@ QImage Render(const Ui::TGraphic* graphic, const Frame& frame) {
 
 }  // namespace
 
+std::string DescribeBeyondLimits(const Codecs::ImageSize& size) {
+    const std::string declared =
+        std::to_string(size.width) + " x " + std::to_string(size.height) + " pixels";
+    if (size.width > Codecs::kMaxImageSide || size.height > Codecs::kMaxImageSide) {
+        return declared + ", longer than the " + std::to_string(Codecs::kMaxImageSide) +
+               " pixels a side of a picture may have";
+    }
+    return declared + ", more than the " + std::to_string(Codecs::kMaxImagePixels) + " pixels (" +
+           std::to_string(Codecs::kMaxImageBytes / (1024 * 1024)) + " MB) a picture may have";
+}
+
 PictureLoad LoadAsItemPage(const std::string& fileName) {
     // The picture is loaded as an item page loads it, with the disc's own
     // extensions known.
@@ -50,6 +61,7 @@ PictureLoad LoadAsItemPage(const std::string& fileName) {
         load.graphic = Pictures::LoadPictureFile(fileName);
     } catch (const Pictures::EPictureError& error) {
         load.problem = error.what();
+        load.beyondLimits = Pictures::SizeBeyondLimits(fileName);
         return load;
     }
     // A JPEG is decoded when it is first drawn, and fails there.
@@ -68,6 +80,9 @@ int CheckPicture(const std::string& fileName, const std::string& outDir, std::os
     // A file without an extension loads as an empty picture.
     if (!load.graphic && load.problem) {
         out << *load.problem << "\n";
+        if (load.beyondLimits) {
+            out << "The file declares " << DescribeBeyondLimits(*load.beyondLimits) << ".\n";
+        }
         return 1;
     }
     out << Pictures::DescribePicture(load.graphic.get()) << "\n";

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "pictures/codecs/ImageLimits.h"
 #include "ui/TGraphic.h"
 
 namespace DemoCdCheck {
@@ -18,7 +19,12 @@ struct PictureLoad {
     // A JPEG fails only when it is first drawn, and the shell then shows its
     // standard error box; other pictures fail to load, silently.
     bool failsWhenDrawn = false;
+    // The size the file declares, when that is what keeps it from showing.
+    std::optional<Codecs::ImageSize> beyondLimits;
 };
+
+// A declared size beyond what a picture may take, and the limit it breaks.
+std::string DescribeBeyondLimits(const Codecs::ImageSize& size);
 PictureLoad LoadAsItemPage(const std::string& fileName);
 
 // Checks one picture file as the shell would load and draw it; returns the
