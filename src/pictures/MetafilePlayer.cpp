@@ -612,12 +612,8 @@ class Playback {
         if (known != families_.end()) {
             return known->second;
         }
-        const QByteArray latin = face.toLatin1();
         const QString family =
-            !face.isEmpty() && QFontDatabase::hasFamily(face)
-                ? face
-                : QString::fromLatin1(
-                      Ui::SubstituteFace(std::string_view(latin.data(), latin.size())).data());
+            !face.isEmpty() && QFontDatabase::hasFamily(face) ? face : Ui::SubstituteFamily(face);
         families_.emplace(face, family);
         return family;
     }

@@ -83,6 +83,13 @@ std::string_view SubstituteFace(std::string_view face) {
     return kFallbackFace;
 }
 
+QString SubstituteFamily(const QString& face) {
+    const QByteArray latin = face.toLatin1();
+    const std::string_view substitute =
+        SubstituteFace(std::string_view(latin.data(), latin.size()));
+    return QString::fromLatin1(substitute.data(), static_cast<qsizetype>(substitute.size()));
+}
+
 const TResolvedFont& ResolveFont(const TFont& font) {
     CacheKey key{font.Name(), font.Height(), font.Bold(), font.Charset()};
     auto& slot = Cache()[key];

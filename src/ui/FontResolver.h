@@ -20,6 +20,8 @@ struct TResolvedFont {
 
 // The free face that stands in for a face nobody installed or registered.
 std::string_view SubstituteFace(std::string_view face);
+// The same for a face named in text, as rich text and metafiles name theirs.
+QString SubstituteFamily(const QString& face);
 
 // Resolves at drawing time, so that a face registered after a window was
 // built is used the next time the window paints. Results are cached until

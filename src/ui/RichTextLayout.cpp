@@ -66,13 +66,7 @@ QString RunText(const RichText::TextRun& run) {
 
 QString Family(const RichText::CharacterFormat& format) {
     const QString face = QString::fromStdU16String(format.fontName);
-    if (!DrawnFromUnicode(format)) {
-        return face;
-    }
-    const QByteArray latin = face.toLatin1();
-    const std::string_view substitute =
-        SubstituteFace(std::string_view(latin.data(), latin.size()));
-    return QString::fromLatin1(substitute.data(), static_cast<qsizetype>(substitute.size()));
+    return DrawnFromUnicode(format) ? SubstituteFamily(face) : face;
 }
 
 QTextCharFormat CharFormat(const RichText::CharacterFormat& source) {

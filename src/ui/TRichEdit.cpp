@@ -84,17 +84,19 @@ TRichEdit::TRichEdit(TForm& form) : TWinControl(form, new ArticleEditor()) {
     Editor()->setFont(ArticleFont(font_));
     // Qt's text box scrolls to keep its cursor in view once it lays its text
     // out, which for a first line taller than the view is that line's foot.
-    // The view stays where the scroll requests put it.
     QScrollBar* bar = Editor()->verticalScrollBar();
-    const auto keepView = [this, bar] {
-        if (bar->value() != viewValue_) {
-            bar->setMaximum(std::max(bar->maximum(), viewValue_));
-            bar->setValue(viewValue_);
-        }
-    };
-    QObject::connect(bar, &QScrollBar::valueChanged, Editor(), keepView);
-    QObject::connect(bar, &QScrollBar::rangeChanged, Editor(), keepView);
+    QObject::connect(bar, &QScrollBar::valueChanged, Editor(), [this] { KeepView(); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, Editor(), [this] { KeepView(); });
     Clear();
+}
+
+// The view stays where the scroll requests put it.
+void TRichEdit::KeepView() {
+    QScrollBar* bar = Editor()->verticalScrollBar();
+    if (bar->value() != viewValue_) {
+        bar->setMaximum(std::max(bar->maximum(), viewValue_));
+        bar->setValue(viewValue_);
+    }
 }
 
 QTextEdit* TRichEdit::Editor() const {
@@ -159,7 +161,7 @@ void TRichEdit::ShowDocument(std::unique_ptr<QTextDocument> document) {
     viewValue_ = 0;
     // The box's own cursor would otherwise keep the view at the text's end.
     Editor()->moveCursor(QTextCursor::Start);
-    Editor()->verticalScrollBar()->setValue(0);
+    KeepView();
 }
 
 QString TRichEdit::DecodePlainText(const std::vector<std::uint8_t>& bytes) const {
@@ -294,9 +296,7 @@ void TRichEdit::ScheduleViewUpdate() {
         // The line at the top stands where the first line stands at the
         // start, one margin below the edge, unless the edge cuts it.
         viewValue_ = lines[static_cast<std::size_t>(top_.line)].top - lines.front().top + top_.cut;
-        QScrollBar* bar = Editor()->verticalScrollBar();
-        bar->setMaximum(std::max(bar->maximum(), viewValue_));
-        bar->setValue(viewValue_);
+        KeepView();
     });
 }
 

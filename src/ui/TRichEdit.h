@@ -85,6 +85,7 @@ class TRichEdit : public TWinControl {
     };
     ViewTop PageUpFrom(int line) const;
     void ScheduleViewUpdate();
+    void KeepView();
 
     TFont font_;
     TRichTextPictureSource pictures_;

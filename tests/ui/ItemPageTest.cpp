@@ -873,17 +873,18 @@ TEST_F(ItemScroll, TheEndShowsTheLastLineWhole) {
 
 // An article of text lines, a red picture 200 pixels wide, and more lines.
 std::string ArticleWithPicture(int linesBefore, int pictureHeight, int linesAfter) {
+    const auto line = [](int number) { return "Line " + std::to_string(number) + "\\par "; };
     std::string rtf = "{\\rtf1\\ansi ";
-    for (int line = 1; line <= linesBefore + linesAfter; ++line) {
-        if (line == linesBefore + 1) {
-            rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal" +
-                   std::to_string(pictureHeight * 15) + " " + RedPngHex() + "}\\par ";
-        }
-        rtf += "Line " + std::to_string(line) + "\\par ";
+    for (int number = 1; number <= linesBefore; ++number) {
+        rtf += line(number);
     }
-    if (linesAfter == 0) {
-        rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal" +
-               std::to_string(pictureHeight * 15) + " " + RedPngHex() + "}";
+    rtf += "{\\pict\\pngblip\\picw4\\pich2\\picwgoal3000\\pichgoal" +
+           std::to_string(pictureHeight * 15) + " " + RedPngHex() + "}";
+    if (linesAfter > 0) {
+        rtf += "\\par ";
+    }
+    for (int number = linesBefore + 1; number <= linesBefore + linesAfter; ++number) {
+        rtf += line(number);
     }
     return rtf + "}";
 }

@@ -522,12 +522,10 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
     auto known = pictureLoads_.find(resolved->native());
     if (known == pictureLoads_.end()) {
         PictureLoad load = LoadAsItemPage(name);
-        known = pictureLoads_
-                    .emplace(resolved->native(),
-                             PictureOutcome{load.problem, load.failsWhenDrawn, load.beyondLimits})
-                    .first;
+        load.graphic.reset();
+        known = pictureLoads_.emplace(resolved->native(), std::move(load)).first;
     }
-    const PictureOutcome& outcome = known->second;
+    const PictureLoad& outcome = known->second;
     if (!outcome.problem) {
         return;
     }

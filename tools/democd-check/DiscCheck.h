@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Findings.h"
-#include "pictures/codecs/ImageLimits.h"
+#include "PictureCheck.h"
 
 namespace DemoCdCheck {
 
@@ -87,14 +87,9 @@ class DiscCheck {
     Findings& findings_;
     std::vector<ItemPageRef> itemPages_;
     std::set<std::string> visited_;
-    // What went wrong with each picture file loaded so far, by its name on disk.
-    struct PictureOutcome {
-        std::optional<std::string> problem;
-        bool failsWhenDrawn;
-        // The size the file declares, when that is beyond what a picture may take.
-        std::optional<Codecs::ImageSize> beyondLimits;
-    };
-    std::map<std::string, PictureOutcome> pictureLoads_;
+    // What went wrong with each picture file loaded so far, by its name on
+    // disk; each is loaded once and kept without its graphic.
+    std::map<std::string, PictureLoad> pictureLoads_;
 };
 
 }  // namespace DemoCdCheck
