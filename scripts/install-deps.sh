@@ -17,6 +17,8 @@ packages=(
   clang libclang-rt-14-dev
   # running on X11 and end-to-end tests
   xvfb xauth x11-utils xdotool imagemagick python3 python3-xlib
+  # a real window manager for the end-to-end tests that need one
+  openbox
   # the desktop opener the shell hands documents, folders and addresses to
   xdg-utils
   # free fonts behind the substitution table
@@ -26,6 +28,8 @@ packages=(
   fonts-urw-base35
   # printing tests: a private CUPS scheduler, and reading back what was printed
   cups-daemon cups-client poppler-utils
+  # disc images, and checking and building the installable package
+  xorriso desktop-file-utils appstream dpkg-dev file
   # asset generation and font tests
   python3-pil python3-fonttools
 )
