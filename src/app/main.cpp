@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "app/DiscStart.h"
 #include "assets/Version.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
@@ -12,6 +15,9 @@ int main(int argc, char** argv) {
                                 ItemFormUnit::CreateItemPage});
     application.Initialize();
     application.SetTitle(Assets::kProductName);
+    if (const std::optional<int> status = App::EnterDisc(argc, argv)) {
+        return *status;
+    }
     application.CreateForm(MainFormUnit::MainForm);
     application.Run();
     return 0;

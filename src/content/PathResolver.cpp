@@ -103,8 +103,10 @@ std::optional<fs::path> ResolveComponent(const fs::path& folder, std::string_vie
     return folder / *entry;
 }
 
-std::optional<fs::path> ResolveEachComponent(std::string_view name) {
-    fs::path resolved = name.starts_with('/') ? fs::path("/") : fs::path();
+std::optional<fs::path> ResolveEachComponent(fs::path resolved, std::string_view name) {
+    if (name.starts_with('/')) {
+        resolved = "/";
+    }
     while (!name.empty()) {
         const std::size_t slash = std::min(name.find('/'), name.size());
         std::optional<fs::path> next = ResolveComponent(resolved, name.substr(0, slash));
@@ -120,13 +122,17 @@ std::optional<fs::path> ResolveEachComponent(std::string_view name) {
 }  // namespace
 
 std::filesystem::path ResolvePath(std::string_view name) {
+    return ResolvePathIn(fs::path(), name);
+}
+
+std::filesystem::path ResolvePathIn(const std::filesystem::path& folder, std::string_view name) {
     std::string converted(name);
     std::replace(converted.begin(), converted.end(), '\\', '/');
-    fs::path exact(converted);
+    fs::path exact = folder / converted;
     if (Exists(exact)) {
         return exact;
     }
-    return ResolveEachComponent(converted).value_or(exact);
+    return ResolveEachComponent(folder, converted).value_or(exact);
 }
 
 }  // namespace PathResolver

@@ -19,4 +19,8 @@ namespace PathResolver {
 // stored on disk, byte for byte. Nothing is ever created or changed.
 std::filesystem::path ResolvePath(std::string_view name);
 
+// The same for a name inside a folder that is taken as it stands: a disc's root found on the
+// system rather than named by a content file.
+std::filesystem::path ResolvePathIn(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace PathResolver

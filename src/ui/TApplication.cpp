@@ -184,8 +184,11 @@ void TApplication::ShowException(std::string_view message) {
         errorBoxHandler_(ErrorBoxText(message));
         return;
     }
-    QMessageBox box(QMessageBox::Critical, DecodeText(title_), DecodeText(ErrorBoxText(message)),
-                    QMessageBox::Ok);
+    ShowErrorBox(DecodeText(ErrorBoxText(message)));
+}
+
+void TApplication::ShowErrorBox(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, DecodeText(title_), text, QMessageBox::Ok);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

@@ -60,6 +60,9 @@ class TApplication {
     // the message with a full stop added when its last character sorts after
     // "." in byte order. It stays above every window of the program.
     void ShowException(std::string_view message);
+    // The same box for a text the program writes itself, which may hold
+    // file names in any spelling.
+    void ShowErrorBox(const QString& text);
     static std::string ErrorBoxText(std::string_view message);
     // Tools that open the program's windows without a user to answer a box
     // take its text here instead.

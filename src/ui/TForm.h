@@ -22,6 +22,7 @@ using TCloseEvent = std::function<void(TComponent* sender, TCloseAction& action)
 using TCloseQueryEvent = std::function<void(TComponent* sender, bool& canClose)>;
 
 inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 // A borderless top-level window holding controls. A form is destroyed with

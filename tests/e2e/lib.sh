@@ -79,15 +79,20 @@ stop_shell() {
   fi
 }
 
-# expect_clean_exit WHAT: the shell ends with status 0. It ends at once; the
-# deadline leaves room for a machine busy with other builds and tests.
-expect_clean_exit() {
+# expect_exit STATUS WHAT: the shell ends with that status. It ends at once;
+# the deadline leaves room for a machine busy with other builds and tests.
+expect_exit() {
   local deadline=$((SECONDS + 5)) status=0
   while kill -0 "$shell" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within 5 seconds of $1"
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program did not end within 5 seconds of $2"
     sleep 0.05
   done
   wait "$shell" || status=$?
   shell=
-  [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+  [ "$status" -eq "$1" ] || fail "the program ended with status $status after $2, expected $1"
+}
+
+# expect_clean_exit WHAT: the shell ends with status 0.
+expect_clean_exit() {
+  expect_exit 0 "$1"
 }

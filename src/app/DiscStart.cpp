@@ -1,0 +1,160 @@
+#include "app/DiscStart.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QString>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/DiscChooser.h"
+#include "assets/Version.h"
+#include "discsearch/DiscArgument.h"
+#include "discsearch/DiscSearch.h"
+#include "ui/TApplication.h"
+
+namespace App {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int kNoDisc = 1;
+constexpr int kUsageError = 2;
+constexpr char kUsage[] = "usage: democd [DISC]\n";
+constexpr char kNotFound[] =
+    "No demo disc found. Insert the disc, or start democd in the disc's folder.";
+
+QString Shown(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+// Said on standard error as well, for a reader who started the program in a terminal.
+int NoDisc(const QString& where) {
+    const QString text = QString::fromLatin1(kNotFound) + "\n\n" + where;
+    std::cerr << "democd: " << text.toLocal8Bit().toStdString() << "\n";
+    Ui::Application().ShowErrorBox(text);
+    return kNoDisc;
+}
+
+std::string ReadMountTable(const fs::path& systemRoot) {
+    std::ifstream file(systemRoot / "proc/self/mounts", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string UserName() {
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_name ? entry->pw_name : "";
+}
+
+// Tests stand a scratch folder in for the system's root, with a mount table of their own.
+fs::path SystemRoot() {
+    const char* root = std::getenv("DEMOCD_SYSTEM_ROOT");
+    return root && *root ? fs::path(root) : fs::path("/");
+}
+
+DiscSearch::Places SystemPlaces() {
+    DiscSearch::Places places;
+    std::error_code error;
+    places.workingFolder = fs::current_path(error);
+    places.programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    places.systemRoot = SystemRoot();
+    places.mountTable = ReadMountTable(places.systemRoot);
+    places.user = UserName();
+    return places;
+}
+
+QString WhereLooked(const DiscSearch::Places& places) {
+    QStringList media;
+    for (const fs::path& folder : DiscSearch::MediaFolders(places.user)) {
+        media << Shown(folder);
+    }
+    const QString last = media.takeLast();
+    return QString(
+               "Looked for data/menus.d in the working folder (%1), in the program's folder "
+               "(%2) and on the discs mounted in %3.")
+        .arg(Shown(places.workingFolder), Shown(places.programFolder),
+             media.join(", ") + " and " + last);
+}
+
+int Enter(const fs::path& folder) {
+    if (chdir(folder.c_str()) != 0) {
+        return NoDisc(QString("%1 cannot be opened: %2.")
+                          .arg(Shown(folder), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    return 0;
+}
+
+std::optional<int> EnterNamedDisc(const char* argument) {
+    const std::optional<fs::path> folder = DiscSearch::FolderFromArgument(argument);
+    if (!folder) {
+        return NoDisc(QString("%1 is neither a folder nor the file: address of a folder on this "
+                              "computer.")
+                          .arg(QFile::decodeName(argument)));
+    }
+    if (const int status = Enter(*folder); status != 0) {
+        return status;
+    }
+    if (!DiscSearch::HoldsDisc(".")) {
+        return NoDisc(QString("%1 holds no data/menus.d.").arg(Shown(*folder)));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> EnterFoundDisc() {
+    const DiscSearch::Places places = SystemPlaces();
+    const std::vector<DiscSearch::Disc> discs = DiscSearch::FindDiscs(places);
+    if (discs.empty()) {
+        return NoDisc(WhereLooked(places));
+    }
+    std::size_t chosen = 0;
+    if (discs.size() > 1) {
+        std::vector<std::string> lines;
+        for (const DiscSearch::Disc& disc : discs) {
+            lines.push_back(DiscSearch::ChooserLine(disc));
+        }
+        const std::optional<std::size_t> choice = ChooseDisc(lines);
+        if (!choice) {
+            return kNoDisc;
+        }
+        chosen = *choice;
+    }
+    if (const int status = Enter(discs[chosen].root); status != 0) {
+        return status;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> EnterDisc(int argc, char** argv) {
+    if (argc > 2) {
+        std::cerr << kUsage;
+        return kUsageError;
+    }
+    if (argc == 2) {
+        const std::string argument = argv[1];
+        if (argument == "--help" || argument == "-h") {
+            std::cout
+                << kUsage
+                << "Shows the demo disc whose root folder DISC names (a path or a file: URI).\n"
+                   "Without DISC: the working folder, the program's folder, or a disc\n"
+                   "mounted in /run/media/USER, /media/USER, /media or /mnt.\n";
+            return 0;
+        }
+        if (argument == "--version") {
+            std::cout << "democd " << Assets::kFileVersionText << "\n";
+            return 0;
+        }
+        return EnterNamedDisc(argv[1]);
+    }
+    return EnterFoundDisc();
+}
+
+}  // namespace App

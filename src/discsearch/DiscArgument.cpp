@@ -1,0 +1,111 @@
+#include "discsearch/DiscArgument.h"
+
+#include <string>
+
+namespace DiscSearch {
+namespace {
+
+std::optional<int> HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> PercentDecoded(std::string_view text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            bytes += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size()) {
+            return std::nullopt;
+        }
+        const std::optional<int> high = HexDigit(text[i + 1]);
+        const std::optional<int> low = HexDigit(text[i + 2]);
+        if (!high || !low || (*high == 0 && *low == 0)) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*high * 16 + *low);
+        i += 2;
+    }
+    return bytes;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A URI's scheme: letters first, then letters, digits, "+", "-" or ".", then ":". A path such as
+// "C:" or "disc:12" would be one too, so only names that cannot be a relative path of this
+// program's discs count: those followed by "//" or a scheme this program knows.
+bool LooksLikeUri(std::string_view argument) {
+    const std::size_t colon = argument.find(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = argument[i];
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool other = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+        if (!letter && !(i > 0 && other)) {
+            return false;
+        }
+    }
+    return argument.substr(colon + 1).starts_with("//") || StartsWithNoCase(argument, "file:");
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> FolderFromArgument(std::string_view argument) {
+    if (argument.empty()) {
+        return std::nullopt;
+    }
+    if (!LooksLikeUri(argument)) {
+        return std::filesystem::path(argument);
+    }
+    if (!StartsWithNoCase(argument, "file:")) {
+        return std::nullopt;
+    }
+    std::string_view rest = argument.substr(5);
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    if (rest.starts_with("//")) {
+        rest.remove_prefix(2);
+        const std::size_t slash = rest.find('/');
+        if (slash == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view host = rest.substr(0, slash);
+        if (!host.empty() && !(host.size() == 9 && StartsWithNoCase(host, "localhost"))) {
+            return std::nullopt;
+        }
+        rest.remove_prefix(slash);
+    }
+    if (!rest.starts_with('/')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> path = PercentDecoded(rest);
+    if (!path) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(*path);
+}
+
+}  // namespace DiscSearch
