@@ -28,8 +28,9 @@ packages=(
   fonts-urw-base35
   # printing tests: a private CUPS scheduler, and reading back what was printed
   cups-daemon cups-client poppler-utils
-  # disc images, and checking and building the installable package
-  xorriso desktop-file-utils appstream dpkg-dev file
+  # disc images, and checking and building the installable package and its
+  # manual pages
+  xorriso desktop-file-utils appstream dpkg-dev file man-db
   # asset generation and font tests
   python3-pil python3-fonttools
 )
