@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Generate the bundled sample disc in sample-disc/.
 
-Every file under sample-disc/data is produced here: the content files, the
-articles and documents (Windows-1251 with CR LF line ends), the screenshots
-(JPEG, BMP and the disc's private "jx"/"bx" extensions), the icons and the
-two mouse cursors. All randomness has fixed seeds, so running the script
+Every file of sample-disc/ but its README is produced here: the content
+files, the articles and documents (Windows-1251 with CR LF line ends), the
+screenshots (JPEG, BMP and the disc's private "jx"/"bx" extensions), the
+icons, the two mouse cursors, the stand-in scripts of the demos and the
+disc's autorun.sh. All randomness has fixed seeds, so running the script
 again reproduces the disc byte for byte. The texts are in
 generators/disc_content.py, the drawings in generators/disc_art.py, the file
 formats in generators/formats.py, and generators/sample_disc.py puts them

@@ -685,3 +685,26 @@ MINESWEEPER_STAND_IN = """\
 #!/bin/sh
 exec xdg-open "data/docs/правила сапёра.txt"
 """
+
+# A desktop offers to run autorun.sh from the root of a medium it has just
+# mounted, with that root as working directory. The script finds the root
+# from its own path all the same, for a reader who starts it from elsewhere,
+# and only with shell built-ins, since a mounted disc may meet any PATH.
+AUTORUN = """\
+#!/bin/sh
+# Shows this disc's menu with the Zarvinex DemoCD shell.
+case $0 in
+  */*) root=${0%/*} ;;
+  *) root=. ;;
+esac
+root=$(CDPATH='' cd -- "${root:-/}" && pwd -P) || exit 1
+if command -v democd >/dev/null 2>&1; then
+  cd "$root" && exec democd "$root"
+fi
+message='This disc needs the Zarvinex DemoCD shell to show its menu: install the package democd.'
+printf '%s\\n' "$message" >&2
+if [ -n "${DISPLAY:-}" ] && command -v xmessage >/dev/null 2>&1; then
+  xmessage -center "$message"
+fi
+exit 1
+"""

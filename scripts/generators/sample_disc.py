@@ -3,7 +3,8 @@
 The texts come from disc_content, the drawings from disc_art; here they are
 put at their paths in the disc's formats: content files, articles and
 documents in Windows-1251 with CR LF line ends, screenshots as JPEG, BMP and
-the disc's private "jx"/"bx" extensions, icons and cursors.
+the disc's private "jx"/"bx" extensions, icons and cursors, and the scripts:
+the demos' stand-ins and autorun.sh.
 """
 
 from pathlib import Path
@@ -181,6 +182,7 @@ def put_cursors(disc):
 def build():
     """Every generated file of sample-disc/."""
     disc = GeneratedFiles()
+    disc.put("autorun.sh", content.AUTORUN.encode("utf-8"), executable=True)
     put_content_files(disc)
     put_articles_and_documents(disc)
     put_screenshots(disc)
