@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program with its tests (a normal
 # build, an AddressSanitizer + UndefinedBehaviorSanitizer build of the unit
-# tests, and the fuzz targets with clang, the metafile player's with Qt) and
-# runs every test through CTest.
+# tests, and the fuzz targets with clang, the metafile player's with Qt),
+# runs every test through CTest, and then builds the Debian package, installs
+# it and runs the installed program.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,4 +30,5 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build-fuzz --output-on-failure -j "$(nproc)" || status=1
 ctest --test-dir build-fuzz-qt --output-on-failure -j "$(nproc)" || status=1
+tests/package/install-and-run.sh build || status=1
 exit "$status"
