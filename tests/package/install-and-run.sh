@@ -67,6 +67,13 @@ said=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $sai
 said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $said"
 echo "ok: the installed menu entry and AppStream metadata validate"
 
+# What a desktop asks when a disc made for Windows is inserted: the
+# applications its MIME cache lists for the disc's content type.
+offered=$(xdg-mime query default x-content/win32-software)
+[ "$offered" = "$(basename "$entry")" ] ||
+  fail "the desktop offers '$offered' for discs made for Windows, not $(basename "$entry")"
+echo "ok: the desktop offers the shell for an inserted disc made for Windows"
+
 disc=/usr/share/democd/sample-disc
 status=0
 democd-check "$disc" >"$work/report" 2>&1 || status=$?
@@ -99,7 +106,7 @@ main_window_mapped() {
 }
 
 export DEMOCD_EXIT_AFTER_FIRST_FRAME=1
-(cd "$disc" && democd "$disc") >"$work/shell.out" 2>&1 &
+(cd "$work" && exec democd "$disc") >"$work/shell.out" 2>&1 &
 shell=$!
 deadline=$((SECONDS + 30))
 while kill -0 "$shell" 2>/dev/null; do
