@@ -31,6 +31,8 @@ packages=(
   # disc images, and checking and building the installable package and its
   # manual pages
   xorriso desktop-file-utils appstream dpkg-dev file man-db
+  # mounting a disc image without the kernel's ISO 9660 driver, for the end-to-end tests
+  fuseiso
   # asset generation and font tests
   python3-pil python3-fonttools
 )

@@ -36,23 +36,6 @@ run_in() {
   shell=$!
 }
 
-window_size() {
-  xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'
-}
-
-# wait_for_main_window DISC-ROOT WHAT: the menu window shows and the program
-# runs in the disc's root.
-wait_for_main_window() {
-  local id deadline=$((SECONDS + 15))
-  until id=$(wait_for_window "Zarvinex DemoCD" 1) && [ "$(window_size "$id")" = 640x480 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "no menu window $2"
-  done
-  [ "$(readlink "/proc/$shell/cwd")" = "$1" ] ||
-    fail "$2: the program runs in $(readlink "/proc/$shell/cwd"), expected $1"
-  stop_shell
-  echo "ok: $2"
-}
-
 # expect_no_disc_box KEY WHAT: a box instead of the menu; KEY (or a click on
 # its button, for "click") closes it and the program ends with status 1
 # without ever showing its menu window.

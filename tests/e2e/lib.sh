@@ -70,6 +70,30 @@ start_shell() {
   shell=$!
 }
 
+window_size() {
+  xdotool getwindowgeometry "$1" | awk '/Geometry:/ {print $2}'
+}
+
+# wait_for_menu_window: prints the id of the main window once it shows; the
+# program's boxes bear the same title.
+wait_for_menu_window() {
+  local id deadline=$((SECONDS + 15))
+  until id=$(wait_for_window "Zarvinex DemoCD" 1) && [ "$(window_size "$id")" = 640x480 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+  done
+  echo "$id"
+}
+
+# wait_for_main_window DISC-ROOT WHAT: the menu window shows, the program
+# runs in the disc's root, and it is ended.
+wait_for_main_window() {
+  wait_for_menu_window >/dev/null || fail "no menu window $2"
+  [ "$(readlink "/proc/$shell/cwd")" = "$1" ] ||
+    fail "$2: the program runs in $(readlink "/proc/$shell/cwd"), expected $1"
+  stop_shell
+  echo "ok: $2"
+}
+
 # stop_shell: ends the shell started last.
 stop_shell() {
   if [ -n "$shell" ]; then
