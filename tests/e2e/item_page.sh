@@ -23,16 +23,6 @@ differs() {
   [ "$count" != "0" ]
 }
 
-# wait_until SECONDS COMMAND...: polls until the command succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
 # The main window at (192, 144) on a 1024 x 768 screen, the list page at
 # (324, 167), the item page centred at (262, 184).
 page_x=262

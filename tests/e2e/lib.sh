@@ -6,10 +6,12 @@ source_dir=$2
 . "$source_dir/scripts/xvfb.sh"
 
 shell=
+wm=
 # Folders made by the helpers below, removed on exit.
 scratch=()
 cleanup() {
   [ -n "$shell" ] && kill "$shell" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
   stop_xvfb
   [ ${#scratch[@]} -eq 0 ] || rm -rf "${scratch[@]}"
 }
@@ -38,6 +40,16 @@ wait_for_colour() {
   done
 }
 
+# wait_until SECONDS COMMAND...: polls until the command succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 # wait_for_file FILE [SECONDS]: waits until the file exists.
 wait_for_file() {
   local deadline=$((SECONDS + ${2:-5}))
@@ -61,6 +73,26 @@ SCRIPT
   export PATH="$bin:$PATH"
   export RECORD="$bin/args"
   scratch+=("$bin")
+}
+
+# start_openbox: runs Openbox on the display with its default configuration
+# and returns once it manages new windows. Start the shell only then: its
+# windows become viewable (wait_for_window) only inside Openbox's frames, so
+# the first click reaches them. Two earlier moments lose it. Openbox names
+# itself on the root window (_NET_SUPPORTING_WM_CHECK) tens of milliseconds
+# before it manages windows, and a window mapped in between is never managed
+# and never shows. A window already on screen when Openbox starts is
+# unmapped and reparented into a frame, and a click in that moment reaches
+# the root window, not the program. The command Openbox runs once its
+# start-up is done is the signal.
+start_openbox() {
+  local config ready
+  config=$(mktemp -d)
+  scratch+=("$config")
+  ready="$config/ready"
+  XDG_CONFIG_HOME="$config" openbox --sm-disable --startup "touch $ready" >/dev/null 2>&1 &
+  wm=$!
+  wait_for_file "$ready" 10 || fail "Openbox did not start"
 }
 
 # start_shell [DISC]: runs the shell with a disc's root (the sample disc
