@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6opengl6-dev libfontconfig-dev
   libjpeg62-turbo-dev
+  # the window-manager hints Qt does not write go to the X server through xcb
+  libxcb1-dev
   # the disc checker deflates its page pictures with libdeflate
   libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev

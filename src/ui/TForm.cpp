@@ -17,6 +17,7 @@
 #include "ui/TApplication.h"
 #include "ui/TScreen.h"
 #include "ui/TextDecoder.h"
+#include "ui/WindowManagerHints.h"
 
 namespace Ui {
 namespace {
@@ -91,6 +92,7 @@ void TForm::ApplyWindowFlags() {
     setWindowFlags(flags);
     if (shown) {
         show();
+        SetTransientForOwner(*this);
     }
 }
 
@@ -128,10 +130,22 @@ void TForm::PlaceOnScreen() {
 }
 
 void TForm::Show() {
-    if (!isVisible() && position_ == TPosition::poScreenCenter) {
+    const bool shown = isVisible();
+    if (!shown && position_ == TPosition::poScreenCenter) {
         PlaceOnScreen();
     }
     show();
+    if (!shown) {
+        // Owned forms shown before this one, as the start page is before the
+        // main form, are named again now that their owner is mapped.
+        SetTransientForOwner(*this);
+        for (QObject* child : children()) {
+            auto* owned = dynamic_cast<TForm*>(child);
+            if (owned && owned->isVisible()) {
+                SetTransientForOwner(*owned);
+            }
+        }
+    }
     Raise();
     activateWindow();
 }
@@ -356,6 +370,11 @@ bool TForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) {
         capture_ = nullptr;
         clickArmed_ = false;
+    }
+    // Sent before the window is mapped; a restored window's show event is
+    // spontaneous.
+    if (event->type() == QEvent::Show && !event->spontaneous() && owner_) {
+        KeepOutOfTaskBars(*this);
     }
     return QWidget::event(event);
 }
