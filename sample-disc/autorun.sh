@@ -8,7 +8,7 @@ root=$(CDPATH='' cd -- "${root:-/}" && pwd -P) || exit 1
 if command -v democd >/dev/null 2>&1; then
   cd "$root" && exec democd "$root"
 fi
-message='This disc needs the Zarvinex DemoCD shell to show its menu: install the package democd.'
+message="To show this disc's menu, install the package democd."
 printf '%s\n' "$message" >&2
 if [ -n "${DISPLAY:-}" ] && command -v xmessage >/dev/null 2>&1; then
   xmessage -center "$message"

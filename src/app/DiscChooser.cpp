@@ -1,11 +1,15 @@
 #include "app/DiscChooser.h"
 
 #include <QKeyEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
 
 #include "assets/FontFaces.h"
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
 #include "assets/Version.h"
+#include "ui/TScreen.h"
 #include "ui/TShape.h"
 
 namespace App {
@@ -28,19 +32,22 @@ TDiscChooser::TDiscChooser(Ui::TForm* owner) : Ui::TForm(owner) {
     SetCursor(Assets::kOwnCursor);
     SetPosition(Ui::TPosition::poScreenCenter);
 
-    auto* heading = Add<Ui::TLabel>("HeadingLabel");
-    heading->SetBounds(kMargin, 14, kWidth - 2 * kMargin, 20);
-    heading->Font().SetName(Assets::kPragmaticaFace);
-    heading->Font().SetHeight(-11);
-    heading->Font().SetColor(Ui::clWhite);
-    heading->SetTransparent(true);
-    heading->SetCursor(Assets::kOwnCursor);
-    heading->SetCaption("Several demo discs are here. Choose one:");
+    heading_ = Add<Ui::TLabel>("HeadingLabel");
+    heading_->SetBounds(kMargin, 14, kWidth - 2 * kMargin, 20);
+    heading_->Font().SetName(Assets::kPragmaticaFace);
+    heading_->Font().SetHeight(-11);
+    heading_->Font().SetColor(Ui::clWhite);
+    heading_->SetTransparent(true);
+    heading_->SetCursor(Assets::kOwnCursor);
+    heading_->SetCaption("Several demo discs are here. Choose one:");
 }
 
-void TDiscChooser::SetLines(const std::vector<std::string>& lines) {
+void TDiscChooser::SetLines(std::vector<std::string> lines, std::size_t rows) {
+    lines_ = std::move(lines);
+    const std::size_t shown =
+        std::clamp<std::size_t>(rows, 1, std::max<std::size_t>(lines_.size(), 1));
     const int boxWidth = kWidth - 2 * kMargin;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < shown; ++i) {
         const int top = kFirstBoxTop + kPitch * static_cast<int>(i);
         auto* box = Add<Ui::TShape>("DiscBox" + std::to_string(i + 1));
         box->SetBounds(kMargin, top, boxWidth, kBoxHeight);
@@ -49,7 +56,7 @@ void TDiscChooser::SetLines(const std::vector<std::string>& lines) {
         box->SetPenWidth(2);
         box->SetCursor(Assets::kOwnCursor);
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = 0; i < shown; ++i) {
         const int top = kFirstBoxTop + kPitch * static_cast<int>(i) + kLabelInset;
         auto* label = Add<Ui::TLabel>("DiscLabel" + std::to_string(i + 1));
         label->SetBounds(kMargin + 8, top, boxWidth - 16, 23);
@@ -61,51 +68,73 @@ void TDiscChooser::SetLines(const std::vector<std::string>& lines) {
         label->Font().SetCharset(Ui::TFontCharset::Russian);
         label->SetTransparent(true);
         label->SetCursor(Assets::kOwnCursor);
-        label->SetCaption(lines[i]);
-        label->OnClick = [this](Ui::TComponent* sender) { EntryClick(sender); };
+        label->OnClick = [this](Ui::TComponent* sender) { RowClick(sender); };
         label->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState, int, int) {
-            EntryMouseMove(sender);
+            RowMouseMove(sender);
         };
-        labels_.push_back(label);
+        rows_.push_back(label);
     }
-    SetClientSize(kWidth, kFirstBoxTop + kPitch * static_cast<int>(lines.size()) +
-                              (kBoxHeight - kPitch) + kBottomMargin);
+    if (shown < lines_.size()) {
+        heading_->SetCaption(
+            "Several demo discs are here. Choose one (arrow keys or wheel for more):");
+    }
+    SetClientSize(kWidth, kFirstBoxTop + kPitch * static_cast<int>(shown) + (kBoxHeight - kPitch) +
+                              kBottomMargin);
+    ShowRows();
 }
 
-void TDiscChooser::EntryClick(Ui::TComponent* sender) {
-    Choose(static_cast<std::size_t>(sender->Tag()));
-}
-
-void TDiscChooser::EntryMouseMove(Ui::TComponent* sender) {
-    Light(static_cast<std::size_t>(sender->Tag()));
-}
-
-void TDiscChooser::Light(std::optional<std::size_t> index) {
-    if (index == lit_) {
-        return;
-    }
-    if (lit_) {
-        labels_[*lit_]->Font().SetColor(Ui::clWhite);
-    }
-    lit_ = index;
-    if (lit_) {
-        labels_[*lit_]->Font().SetColor(Assets::HighlightColor);
+void TDiscChooser::ShowRows() {
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        const std::size_t entry = first_ + row;
+        rows_[row]->SetCaption(entry < lines_.size() ? lines_[entry] : std::string());
+        rows_[row]->Font().SetColor(entry == lit_ ? Assets::HighlightColor : Ui::clWhite);
     }
 }
 
-void TDiscChooser::Choose(std::size_t index) {
-    chosen_ = index;
+void TDiscChooser::ScrollTo(std::size_t first) {
+    const std::size_t last = lines_.size() > rows_.size() ? lines_.size() - rows_.size() : 0;
+    first_ = std::min(first, last);
+    ShowRows();
+}
+
+void TDiscChooser::RowClick(Ui::TComponent* sender) {
+    const std::size_t entry = first_ + static_cast<std::size_t>(sender->Tag());
+    if (entry < lines_.size()) {
+        Choose(entry);
+    }
+}
+
+void TDiscChooser::RowMouseMove(Ui::TComponent* sender) {
+    const std::size_t entry = first_ + static_cast<std::size_t>(sender->Tag());
+    if (entry < lines_.size() && entry != lit_) {
+        Light(entry);
+    }
+}
+
+// The lit entry is always in view.
+void TDiscChooser::Light(std::optional<std::size_t> entry) {
+    lit_ = entry;
+    if (entry && *entry < first_) {
+        first_ = *entry;
+    } else if (entry && *entry >= first_ + rows_.size()) {
+        first_ = *entry + 1 - rows_.size();
+    }
+    ShowRows();
+}
+
+void TDiscChooser::Choose(std::size_t entry) {
+    chosen_ = entry;
     SetModalResult(Ui::mrOk);
 }
 
 void TDiscChooser::keyPressEvent(QKeyEvent* event) {
-    const std::size_t count = labels_.size();
+    const std::size_t last = lines_.size() - 1;
     switch (event->key()) {
         case Qt::Key_Down:
-            Light(lit_ && *lit_ + 1 < count ? *lit_ + 1 : (lit_ ? *lit_ : 0));
+            Light(lit_ ? std::min(*lit_ + 1, last) : 0);
             break;
         case Qt::Key_Up:
-            Light(lit_ && *lit_ > 0 ? *lit_ - 1 : (lit_ ? *lit_ : count - 1));
+            Light(lit_ ? (*lit_ > 0 ? *lit_ - 1 : 0) : last);
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -121,9 +150,19 @@ void TDiscChooser::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-std::optional<std::size_t> ChooseDisc(const std::vector<std::string>& lines) {
+void TDiscChooser::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (steps > 0) {
+        ScrollTo(first_ > static_cast<std::size_t>(steps) ? first_ - steps : 0);
+    } else if (steps < 0) {
+        ScrollTo(first_ + static_cast<std::size_t>(-steps));
+    }
+}
+
+std::optional<std::size_t> ChooseDisc(std::vector<std::string> lines) {
     auto* chooser = Ui::TForm::Create<TDiscChooser>(nullptr);
-    chooser->SetLines(lines);
+    const int room = Ui::Screen().Height() - kFirstBoxTop - (kBoxHeight - kPitch) - kBottomMargin;
+    chooser->SetLines(std::move(lines), static_cast<std::size_t>(std::max(room / kPitch, 1)));
     chooser->ShowModal();
     const std::optional<std::size_t> chosen = chooser->Chosen();
     delete chooser;

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kNoDisc = 1;
 constexpr int kUsageError = 2;
-constexpr char kUsage[] = "usage: democd [DISC]\n";
+constexpr char kUsage[] = "usage: democd [--] [DISC]\n       democd --help | --version\n";
 constexpr char kNotFound[] =
     "No demo disc found. Insert the disc, or start democd in the disc's folder.";
 
@@ -91,18 +91,23 @@ int Enter(const fs::path& folder) {
     return 0;
 }
 
-std::optional<int> EnterNamedDisc(const char* argument) {
-    const std::optional<fs::path> folder = DiscSearch::FolderFromArgument(argument);
+std::string HostName() {
+    char name[256] = {};
+    return gethostname(name, sizeof name - 1) == 0 ? name : "";
+}
+
+std::optional<int> EnterNamedDisc(const std::string& argument) {
+    const std::optional<fs::path> folder = DiscSearch::FolderFromArgument(argument, HostName());
     if (!folder) {
         return NoDisc(QString("%1 is neither a folder nor the file: address of a folder on this "
                               "computer.")
-                          .arg(QFile::decodeName(argument)));
+                          .arg(QFile::decodeName(QByteArray::fromStdString(argument))));
     }
     if (const int status = Enter(*folder); status != 0) {
         return status;
     }
     if (!DiscSearch::HoldsDisc(".")) {
-        return NoDisc(QString("%1 holds no data/menus.d.").arg(Shown(*folder)));
+        return NoDisc(QString("%1 holds no data/menus.d that can be read.").arg(Shown(*folder)));
     }
     return std::nullopt;
 }
@@ -133,28 +138,30 @@ std::optional<int> EnterFoundDisc() {
 
 }  // namespace
 
-std::optional<int> EnterDisc(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << kUsage;
-        return kUsageError;
-    }
-    if (argc == 2) {
-        const std::string argument = argv[1];
-        if (argument == "--help" || argument == "-h") {
+std::optional<int> AnswerWithoutWindow(const DiscSearch::CommandLine& line) {
+    using Request = DiscSearch::CommandLine::Request;
+    switch (line.request) {
+        case Request::Help:
             std::cout
                 << kUsage
                 << "Shows the demo disc whose root folder DISC names (a path or a file: URI).\n"
                    "Without DISC: the working folder, the program's folder, or a disc\n"
                    "mounted in /run/media/USER, /media/USER, /media or /mnt.\n";
             return 0;
-        }
-        if (argument == "--version") {
+        case Request::Version:
             std::cout << "democd " << Assets::kFileVersionText << "\n";
             return 0;
-        }
-        return EnterNamedDisc(argv[1]);
+        case Request::Wrong:
+            std::cerr << kUsage;
+            return kUsageError;
+        case Request::Run:
+            break;
     }
-    return EnterFoundDisc();
+    return std::nullopt;
+}
+
+std::optional<int> EnterDisc(const DiscSearch::CommandLine& line) {
+    return line.disc ? EnterNamedDisc(*line.disc) : EnterFoundDisc();
 }
 
 }  // namespace App

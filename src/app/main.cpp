@@ -9,13 +9,19 @@
 #include "ui/TApplication.h"
 
 int main(int argc, char** argv) {
-    Ui::TApplication application(argc, argv);
+    const DiscSearch::CommandLine line = DiscSearch::ReadCommandLine(argc, argv);
+    if (const std::optional<int> status = App::AnswerWithoutWindow(line)) {
+        return *status;
+    }
+    // The command line is the program's own: Qt takes its settings from the environment.
+    int qtArgc = 1;
+    Ui::TApplication application(qtArgc, argv);
     Assets::ApplyApplicationMetadata();
     MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
                                 ItemFormUnit::CreateItemPage});
     application.Initialize();
     application.SetTitle(Assets::kProductName);
-    if (const std::optional<int> status = App::EnterDisc(argc, argv)) {
+    if (const std::optional<int> status = App::EnterDisc(line)) {
         return *status;
     }
     application.CreateForm(MainFormUnit::MainForm);

@@ -1,6 +1,8 @@
 #include "discsearch/DiscArgument.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace DiscSearch {
 namespace {
@@ -39,18 +41,19 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
     return bytes;
 }
 
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Schemes and host names compare without regard to ASCII letter case.
+bool SameNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return AsciiLower(x) == AsciiLower(y);
+           });
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
+    return text.size() >= prefix.size() && SameNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 // A URI's scheme: letters first, then letters, digits, "+", "-" or ".", then ":". A path such as
@@ -72,9 +75,41 @@ bool LooksLikeUri(std::string_view argument) {
     return argument.substr(colon + 1).starts_with("//") || StartsWithNoCase(argument, "file:");
 }
 
+bool IsOption(std::string_view argument) {
+    return argument.size() > 1 && argument.starts_with('-');
+}
+
 }  // namespace
 
-std::optional<std::filesystem::path> FolderFromArgument(std::string_view argument) {
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+    using Request = CommandLine::Request;
+    CommandLine line;
+    bool options = true;
+    std::vector<std::string_view> discs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argc == 2 && (argument == "--help" || argument == "-h")) {
+            line.request = Request::Help;
+        } else if (options && argc == 2 && argument == "--version") {
+            line.request = Request::Version;
+        } else if (options && (IsOption(argument) || argument == "-")) {
+            line.request = Request::Wrong;
+        } else {
+            discs.push_back(argument);
+        }
+    }
+    if (discs.size() > 1) {
+        line.request = Request::Wrong;
+    } else if (discs.size() == 1) {
+        line.disc = std::string(discs.front());
+    }
+    return line;
+}
+
+std::optional<std::filesystem::path> FolderFromArgument(std::string_view argument,
+                                                        std::string_view hostName) {
     if (argument.empty()) {
         return std::nullopt;
     }
@@ -93,7 +128,8 @@ std::optional<std::filesystem::path> FolderFromArgument(std::string_view argumen
             return std::nullopt;
         }
         const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && !(host.size() == 9 && StartsWithNoCase(host, "localhost"))) {
+        if (!host.empty() && !SameNoCase(host, "localhost") &&
+            !(!hostName.empty() && SameNoCase(host, hostName))) {
             return std::nullopt;
         }
         rest.remove_prefix(slash);

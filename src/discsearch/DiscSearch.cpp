@@ -1,8 +1,11 @@
 #include "discsearch/DiscSearch.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -74,6 +77,42 @@ bool Shown(const std::string& file, int entry) {
            Read(file, entry, "Action") != DataFileUnit::kMissingString;
 }
 
+// The disc's files are read by the names the pages read them by, from the disc's root, as the
+// shell will: a root's own path may hold a "\", which the resolver takes for a separator. The
+// working directory is back where it was when the object goes.
+class InFolder {
+  public:
+    explicit InFolder(const fs::path& folder)
+        : previous_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          entered_(previous_ >= 0 && chdir(folder.c_str()) == 0) {}
+    ~InFolder() {
+        if (entered_ && fchdir(previous_) != 0) {
+            std::abort();
+        }
+        if (previous_ >= 0) {
+            close(previous_);
+        }
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    bool Entered() const { return entered_; }
+
+  private:
+    int previous_;
+    bool entered_;
+};
+
+// Control characters in a mount point's name (the mount table may hold any byte) would break the
+// line or draw as wide gaps.
+std::string Printable(std::string bytes) {
+    for (char& c : bytes) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = ' ';
+        }
+    }
+    return bytes;
+}
+
 std::string InDiscCodePage(std::string_view name) {
     std::string bytes;
     std::string_view rest = name;
@@ -90,8 +129,9 @@ std::string InDiscCodePage(std::string_view name) {
 }  // namespace
 
 bool HoldsDisc(const fs::path& root) {
+    const fs::path menu = PathResolver::ResolvePathIn(root, kMenuFile);
     std::error_code error;
-    return fs::is_regular_file(PathResolver::ResolvePathIn(root, kMenuFile), error);
+    return fs::is_regular_file(menu, error) && access(menu.c_str(), R_OK) == 0;
 }
 
 std::vector<fs::path> MediaFolders(const std::string& user) {
@@ -115,11 +155,14 @@ std::vector<Disc> FindDiscs(const Places& places) {
 }
 
 std::string MenuTitle(const fs::path& root) {
-    const std::string file = PathResolver::ResolvePathIn(root, kMenuFile).native();
+    const InFolder disc(root);
+    if (!disc.Entered()) {
+        return {};
+    }
+    const std::string file(kMenuFile);
     for (int entry = 1; entry <= kMenuEntries; ++entry) {
         if (Shown(file, entry) && Read(file, entry, "Action") == "about") {
-            const std::string aboutFile =
-                PathResolver::ResolvePathIn(root, "data\\" + Read(file, entry, "Parameter"));
+            const std::string aboutFile = "data\\" + Read(file, entry, "Parameter");
             const std::string info = DataFileUnit::ReadDataString(aboutFile, "about", "infoA");
             if (info != DataFileUnit::kMissingString && !info.empty() && info[0] != '|') {
                 return info.substr(0, info.find('|'));
@@ -142,7 +185,7 @@ std::string MenuTitle(const fs::path& root) {
 std::string ChooserLine(const Disc& disc) {
     constexpr std::string_view kDash = " \x97 ";
     const std::string title = MenuTitle(disc.root);
-    std::string line = InDiscCodePage(disc.label);
+    std::string line = Printable(InDiscCodePage(disc.label));
     if (!title.empty()) {
         line += kDash;
         line += title;

@@ -6,11 +6,11 @@
 
 // Where a disc is when the program is not started in its root: a reader inserts the disc or mounts
 // an image, then starts the program from the desktop's menu, in their home folder. Nothing here
-// writes anywhere or changes the working directory.
+// writes anywhere; reading a disc's title enters its root for the while, as the shell reads it.
 namespace DiscSearch {
 
-// A folder that holds a disc: `data/menus.d` in it is a regular file, found by the path resolver's
-// rules (any letter case, either spelling of a name).
+// A folder that holds a disc: `data/menus.d` in it is a regular file that can be read, found by
+// the path resolver's rules (any letter case, either spelling of a name).
 bool HoldsDisc(const std::filesystem::path& root);
 
 // The places looked at, in this order.
@@ -49,7 +49,8 @@ std::vector<Disc> FindDiscs(const Places& places);
 std::string MenuTitle(const std::filesystem::path& root);
 
 // A chooser's line for a disc in the disc's code page: its label (a mount point's UTF-8 name is
-// written in the code page where every character of it can be), a dash and its menu title.
+// written in the code page where every character of it can be, control characters as blanks), a
+// dash and its menu title.
 std::string ChooserLine(const Disc& disc);
 
 }  // namespace DiscSearch

@@ -55,6 +55,14 @@ expect_no_disc_box() {
   echo "ok: $2: the box, closed with $1, status 1"
 }
 
+# Questions on the command line are answered without a display.
+[ "$(env -u DISPLAY "$binary" --version)" = "democd $(sed -n 's/.*kFileVersionText\[\] = "\(.*\)";/\1/p' \
+  "$source_dir/src/assets/Version.h")" ] || fail "--version without a display"
+status=0
+env -u DISPLAY "$binary" --bogus 2>/dev/null || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option gives status $status without a display, expected 2"
+echo "ok: --version and a wrong command line are answered without a display"
+
 start_xvfb 1024x768
 
 # Nothing mounted, started in a folder without a disc: the box says what was
@@ -118,6 +126,31 @@ run_in "$home" "$home"
 expect_no_disc_box Return "for a folder without data/menus.d"
 run_in "$home" "$work/missing"
 expect_no_disc_box Escape "for a folder that is not there"
+
+# More discs than the screen has room for: the chooser fits the screen and
+# its rows show a part of the list, moved by the wheel and the arrow keys.
+stop_xvfb
+start_xvfb 640x480
+: >"$root/proc/self/mounts"
+for n in $(seq -w 1 15); do
+  mkdir -p "$root/mnt/D$n/data"
+  printf '[Menu1]\r\nCaption=DISC %s\r\nAction=list\r\n' "$n" >"$root/mnt/D$n/data/menus.d"
+  printf '/dev/sr%s /mnt/D%s iso9660 ro 0 0\n' "$n" "$n" >>"$root/proc/self/mounts"
+done
+run_in "$home"
+id=$(wait_for_window "Zarvinex DemoCD" 15) || fail "no chooser for 15 discs"
+eval "$(xdotool getwindowgeometry --shell "$id")"
+[ "$Y" -ge 0 ] && [ $((Y + HEIGHT)) -le 480 ] || fail "the chooser of 15 discs is $WIDTH x $HEIGHT at $Y"
+# Three steps of the wheel down, then a click on the bottom row: the list's
+# last disc.
+xdotool mousemove $((X + 200)) $((Y + HEIGHT - 35))
+xdotool click 5 click 5 click 5 click 1
+wait_for_main_window "$root/mnt/D15" "the last of 15 discs, scrolled to with the wheel"
+run_in "$home"
+wait_for_window "Zarvinex DemoCD" 15 >/dev/null || fail "no chooser for 15 discs"
+xdotool key Up Up Return
+wait_for_main_window "$root/mnt/D14" "the last but one of 15 discs, chosen with the arrow keys"
+rm -r "$root/mnt"
 
 # A disc that carries the program in its root, started from elsewhere.
 : >"$root/proc/self/mounts"

@@ -14,6 +14,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct CommandLineCase {
+    std::vector<const char*> arguments;
+    DiscSearch::CommandLine::Request request;
+    std::optional<std::string> disc;
+};
+
+TEST(CommandLine, TakesOneDiscOrOneQuestion) {
+    using Request = DiscSearch::CommandLine::Request;
+    const CommandLineCase cases[] = {
+        {{}, Request::Run, std::nullopt},
+        {{"/media/DISC"}, Request::Run, "/media/DISC"},
+        {{"file:///media/DISC"}, Request::Run, "file:///media/DISC"},
+        {{"--", "-odd name"}, Request::Run, "-odd name"},
+        {{"--", "--help"}, Request::Run, "--help"},
+        {{"--help"}, Request::Help, std::nullopt},
+        {{"-h"}, Request::Help, std::nullopt},
+        {{"--version"}, Request::Version, std::nullopt},
+        {{"--bogus"}, Request::Wrong, std::nullopt},
+        {{"-x"}, Request::Wrong, std::nullopt},
+        {{"-"}, Request::Wrong, std::nullopt},
+        {{"--help", "x"}, Request::Wrong, "x"},
+        {{"--version", "--help"}, Request::Wrong, std::nullopt},
+        {{"a", "b"}, Request::Wrong, std::nullopt},
+        {{"--", "a", "b"}, Request::Wrong, std::nullopt},
+    };
+    for (const CommandLineCase& c : cases) {
+        std::vector<const char*> argv = {"democd"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const DiscSearch::CommandLine line =
+            DiscSearch::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+        std::string said;
+        for (const char* argument : c.arguments) {
+            said += std::string(argument) + " ";
+        }
+        EXPECT_EQ(line.request, c.request) << said;
+        if (c.request == Request::Run) {
+            EXPECT_EQ(line.disc, c.disc) << said;
+        }
+    }
+}
+
 struct ArgumentCase {
     const char* argument;
     std::optional<std::string> folder;
@@ -36,6 +77,9 @@ TEST(DiscArgument, NamesAFolderByPathOrLocalFileUri) {
         {"", std::nullopt},
         {"file://server/share", std::nullopt},
         {"file://localhostx/mnt", std::nullopt},
+        // The computer's own name, in any letter case; another computer's is refused.
+        {"file://Reader-PC/mnt/cd", "/mnt/cd"},
+        {"file://reader-pc2/mnt/cd", std::nullopt},
         {"smb://server/share", std::nullopt},
         {"http://example.org/disc", std::nullopt},
         {"file:relative", std::nullopt},
@@ -44,7 +88,8 @@ TEST(DiscArgument, NamesAFolderByPathOrLocalFileUri) {
         {"file:///mnt/a%00b", std::nullopt},
     };
     for (const ArgumentCase& c : cases) {
-        const std::optional<fs::path> folder = DiscSearch::FolderFromArgument(c.argument);
+        const std::optional<fs::path> folder =
+            DiscSearch::FolderFromArgument(c.argument, "reader-pc");
         if (c.folder) {
             ASSERT_TRUE(folder) << c.argument;
             EXPECT_EQ(folder->native(), *c.folder) << c.argument;
@@ -189,10 +234,14 @@ TEST(DiscSearch, ChooserLineNamesTheDiscByLabelAndTitle) {
          "\xE2\x98\x83 disc"},
     };
     for (const TitleCase& c : cases) {
-        Testing::ScratchDirectory disc;
-        disc.Write("data/menus.d", c.menus);
-        disc.Write("data/about.d", c.about);
-        EXPECT_EQ(DiscSearch::ChooserLine({disc.Path(), c.label}), c.line) << c.name;
+        Testing::ScratchDirectory scratch;
+        // The root is named by the label, as a mount point is.
+        const fs::path root = scratch.Path() / c.label;
+        scratch.Write(fs::path(c.label) / "data/menus.d", c.menus);
+        scratch.Write(fs::path(c.label) / "data/about.d", c.about);
+        const fs::path before = fs::current_path();
+        EXPECT_EQ(DiscSearch::ChooserLine({root, c.label}), c.line) << c.name;
+        EXPECT_EQ(fs::current_path(), before) << c.name;
     }
 }
 
