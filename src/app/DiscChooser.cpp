@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "assets/FontFaces.h"
+#include "assets/MenuStyle.h"
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
 #include "assets/Version.h"
@@ -51,23 +52,14 @@ void TDiscChooser::SetLines(std::vector<std::string> lines, std::size_t rows) {
         const int top = kFirstBoxTop + kPitch * static_cast<int>(i);
         auto* box = Add<Ui::TShape>("DiscBox" + std::to_string(i + 1));
         box->SetBounds(kMargin, top, boxWidth, kBoxHeight);
-        box->SetBrushColor(Assets::BoxColor);
-        box->SetPenColor(Ui::clWhite);
-        box->SetPenWidth(2);
-        box->SetCursor(Assets::kOwnCursor);
+        Assets::StyleMenuBox(*box);
     }
     for (std::size_t i = 0; i < shown; ++i) {
         const int top = kFirstBoxTop + kPitch * static_cast<int>(i) + kLabelInset;
         auto* label = Add<Ui::TLabel>("DiscLabel" + std::to_string(i + 1));
         label->SetBounds(kMargin + 8, top, boxWidth - 16, 23);
         label->SetTag(static_cast<int>(i));
-        label->Font().SetName(Assets::kRubricaFace);
-        label->Font().SetHeight(-19);
-        label->Font().SetBold(true);
-        label->Font().SetColor(Ui::clWhite);
-        label->Font().SetCharset(Ui::TFontCharset::Russian);
-        label->SetTransparent(true);
-        label->SetCursor(Assets::kOwnCursor);
+        Assets::StyleMenuLabel(*label);
         label->OnClick = [this](Ui::TComponent* sender) { RowClick(sender); };
         label->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState, int, int) {
             RowMouseMove(sender);

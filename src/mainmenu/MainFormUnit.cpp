@@ -6,6 +6,7 @@
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
+#include "assets/MenuStyle.h"
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
 #include "assets/Version.h"
@@ -78,10 +79,7 @@ Ui::TShape* TMainForm::AddMenuBox(int tag) {
     auto* box = Add<Ui::TShape>(tag < 10 ? "MenuBox0" + std::to_string(tag) : "MenuBox10");
     box->SetBounds(0, kMenuBoxTop + kMenuPitch * (tag - 1), 125, 35);
     box->SetTag(tag);
-    box->SetBrushColor(Assets::BoxColor);
-    box->SetPenColor(Ui::clWhite);
-    box->SetPenWidth(2);
-    box->SetCursor(Assets::kOwnCursor);
+    Assets::StyleMenuBox(*box);
     box->SetVisible(false);
     menuBoxes_[static_cast<std::size_t>(tag - 1)] = box;
     return box;
@@ -91,14 +89,8 @@ Ui::TLabel* TMainForm::AddMenuLabel(int tag) {
     auto* label = Add<Ui::TLabel>(tag < 10 ? "MenuLabel0" + std::to_string(tag) : "MenuLabel10");
     label->SetBounds(8, kMenuLabelTop + kMenuPitch * (tag - 1), 107, 23);
     label->SetTag(tag);
-    label->Font().SetName(Assets::kRubricaFace);
-    label->Font().SetHeight(-19);
-    label->Font().SetBold(true);
-    label->Font().SetColor(Ui::clWhite);
-    label->Font().SetCharset(Ui::TFontCharset::Russian);
+    Assets::StyleMenuLabel(*label);
     label->SetAlignment(Ui::TAlignment::taRightJustify);
-    label->SetTransparent(true);
-    label->SetCursor(Assets::kOwnCursor);
     label->SetVisible(false);
     label->OnClick = [this](Ui::TComponent* sender) { MenuLabelClick(sender); };
     label->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x, int y) {
