@@ -70,6 +70,7 @@ DISC = {
         "[@Aardvark]\nTitleA=A\nInfoB=B\n"
         "[Runs missing]\nActionC=1\nActionA=tools\\missing.sh\n"
         "[Runs nothing]\nActionC=2\n"
+        "[Runs typo]\nActionC=1\nActionA=docs\\raedme.txt\n"
         "[Windows]\nActionC=1\nActionA=demos\\setup.exe\n"
         "[Web]\nActionC=1\nActionA=http://www.example.com/\n"
         "[Folder]\nActionC=1\nActionA=docs\n"
@@ -82,6 +83,7 @@ DISC = {
         "[Item 5]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
         "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
+        "[Item 8]\nTitleA=T\nInfoB=B\narticle=docs\n"
         "[item 2]\nTitleA=Never read\nInfoB=B\n"
         + FILLERS),
     "articles/plain.txt": b"Plain text\r\n",
@@ -101,60 +103,63 @@ DISC = {
 
 FIRST_UNREACHABLE = first_unreachable(DISC["data/games.d"].decode("cp1251").replace("\r", ""))
 
-# level, file, section, key, a part of the message. The file and section are
-# as the content files write them.
+# level, rule, file, section, key, a part of the message, the hint it must give
+# (None: no hint). The file and section are as the content files write them.
 EXPECTED = [
-    ("error", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10"),
-    ("error", r"data\menus.d", "Main", "ExitComment", "while the exit button is hovered"),
-    ("error", r"data\menus.d", "Menu1", "Comment", "\"###ERR\" while the entry is hovered"),
-    ("error", r"data\menus.d", "Menu2", "Action", "entry 2 is hidden"),
-    ("error", r"data\menus.d", "Menu3", "Action", "only in lower case"),
-    ("notice", r"data\menus.d", "Menu4", "Action", "none of \"about\", \"list\" and \"item\""),
-    ("error", r"data\menus.d", "Menu6", "Parameter", "List index out of bounds (0)"),
-    ("error", r"data\menus.d", "Menu7", "Parameter", "does not exist"),
-    ("notice", r"data\menus.d", "Menu7", "Caption", "cut off"),
-    ("notice", r"data\menus.d", "Menu8", "Parameter", "the letter case differs"),
-    ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\""),
-    ("error", r"data\long.d", CUT_NAME, "", "it is listed cut short"),
-    ("error", r"data\long.d", UNLISTED_NAME, "", "never listed"),
-    ("error", r"data\games.d", "@Aardvark", "", "sorts before \"@Main\""),
-    ("error", r"data\games.d", "Runs missing", "ActionA", "does not exist"),
-    ("error", r"data\games.d", "Runs nothing", "ActionB", "\"###ERR\" is handed to the desktop"),
-    ("error", r"data\games.d", "Item 1", "TitleA", "the title shows \"###ERR\""),
-    ("error", r"data\games.d", "Item 1", "Icon", "does not exist"),
-    ("notice", r"data\games.d", "Item 1", "article", "shown as plain text"),
-    ("error", r"shots\list.il", r"shots\bad.jpg", "", "does not show: JPEG error"),
-    ("error", r"shots\list.il", r"shots\zero.jpg", "", "the error box \"JPEG error"),
-    ("error", r"shots\list.il", r"shots\noext", "", "has no extension"),
-    ("error", r"shots\list.il", r"shots\huge.bmp", "",
+    ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10", None),
+    ("error", "shows-err", r"data\menus.d", "Main", "ExitComment", "while the exit button is hovered", None),
+    ("error", "shows-err", r"data\menus.d", "Menu1", "Comment", "\"###ERR\" while the entry is hovered", None),
+    ("error", "hidden-entry", r"data\menus.d", "Menu2", "Action", "entry 2 is hidden", None),
+    ("error", "action-case", r"data\menus.d", "Menu3", "Action", "only in lower case", "write \"list\""),
+    ("notice", "unknown-action", r"data\menus.d", "Menu4", "Action", "none of \"about\", \"list\" and \"item\"", "the shell opens a page only for \"about\", \"list\" or \"item\""),
+    ("error", "error-box", r"data\menus.d", "Menu6", "Parameter", "List index out of bounds (0)", None),
+    ("error", "missing-file", r"data\menus.d", "Menu7", "Parameter", "does not exist", None),
+    ("notice", "text-cut-off", r"data\menus.d", "Menu7", "Caption", "cut off", None),
+    ("notice", "letter-case", r"data\menus.d", "Menu8", "Parameter", "the letter case differs", None),
+    ("error", "shows-err", r"data\about.d", "about", "infoB", "shows \"###ERR\"", None),
+    ("error", "section-list-full", r"data\long.d", CUT_NAME, "", "it is listed cut short", None),
+    ("error", "section-list-full", r"data\long.d", UNLISTED_NAME, "", "never listed", None),
+    ("error", "list-order", r"data\games.d", "@Aardvark", "", "sorts before \"@Main\"", None),
+    ("error", "missing-file", r"data\games.d", "Runs missing", "ActionA", "does not exist", None),
+    ("error", "missing-file", r"data\games.d", "Runs typo", "ActionA", "does not exist",
+     "the folder holds \"readme.txt\""),
+    ("error", "missing-key", r"data\games.d", "Runs nothing", "ActionB", "\"###ERR\" is handed to the desktop", None),
+    ("error", "shows-err", r"data\games.d", "Item 1", "TitleA", "the title shows \"###ERR\"", None),
+    ("error", "missing-file", r"data\games.d", "Item 1", "Icon", "does not exist", None),
+    ("notice", "not-rtf", r"data\games.d", "Item 1", "article", "shown as plain text", "save it as RTF for its formatting to show"),
+    ("error", "picture-unreadable", r"shots\list.il", r"shots\bad.jpg", "", "does not show: JPEG error", None),
+    ("error", "picture-unreadable", r"shots\list.il", r"shots\zero.jpg", "", "the error box \"JPEG error", None),
+    ("error", "picture-no-extension", r"shots\list.il", r"shots\noext", "", "has no extension", None),
+    ("error", "picture-too-large", r"shots\list.il", r"shots\huge.bmp", "",
      "is 20000 x 20000 pixels, more than the 67108864 pixels (256 MB) a picture may have, "
-     "so it does not show"),
-    ("error", r"shots\list.il", r"shots\huge.jpg", "",
+     "so it does not show", None),
+    ("error", "picture-too-large", r"shots\list.il", r"shots\huge.jpg", "",
      "is 30000 x 30000 pixels, more than the 67108864 pixels (256 MB) a picture may have, "
-     "so it does not show: JPEG error #40"),
-    ("error", r"data\games.d", "item 2", "", "a section named \"Item 2\" stands earlier"),
-    ("notice", r"data\games.d", "Item 3", "TitleA", "written again"),
-    ("error", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)"),
-    ("error", r"shots\list.il", r"shots\gone.jpg", "", "does not exist"),
-    ("notice", r"shots\list.il", r"SHOTS\OK.BMP", "", None),  # made below: case or load
-    ("notice", r"data\games.d", "Item 2", "article", "read only in part"),
-    ("notice", r"data\games.d", "Item 3", "imagelist", "the gallery is never shown"),
-    ("notice", r"data\games.d", "Item 3", "ActionA", "no article shows"),
-    ("notice", r"data\games.d", "Item 4", "TitleA", "cut off"),
-    ("error", r"data\games.d", "Item 4", "article", "does not exist"),
-    ("error", r"data\games.d", "Item 5", "imagelist", "names no picture"),
-    ("error", r"data\games.d", "Item 6", "InfoB", "cut at 2047"),
-    ("error", r"data\games.d", "Item 7", "ActionB", "\"###ERR\" is handed to the desktop"),
-    ("error", r"data\games.d", "Item 7", "ActionA", "the command is empty"),
-    ("error", r"data\games.d", f"Zfiller {FIRST_UNREACHABLE:02}", "", "can never be reached"),
-    ("notice", r"data\fonts\a.fx", "", "", "does not load"),
-    ("notice", r"data\fonts\b.fx", "", "", "missing"),
-    ("notice", r"data\cursors\a.cr", "", "", "damaged or no cursor"),
+     "so it does not show: JPEG error #40", None),
+    ("error", "repeated-section", r"data\games.d", "item 2", "", "a section named \"Item 2\" stands earlier", None),
+    ("notice", "repeated-key", r"data\games.d", "Item 3", "TitleA", "written again", None),
+    ("error", "picture-unreadable", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)", None),
+    ("error", "missing-file", r"shots\list.il", r"shots\gone.jpg", "", "does not exist", None),
+    ("notice", "letter-case", r"shots\list.il", r"SHOTS\OK.BMP", "", None, None),  # made below: case or load
+    ("notice", "rtf-damaged", r"data\games.d", "Item 2", "article", "read only in part", None),
+    ("notice", "never-acts", r"data\games.d", "Item 3", "imagelist", "the gallery is never shown", None),
+    ("notice", "never-acts", r"data\games.d", "Item 3", "ActionA", "no article shows", None),
+    ("notice", "text-cut-off", r"data\games.d", "Item 4", "TitleA", "cut off", None),
+    ("error", "missing-file", r"data\games.d", "Item 4", "article", "does not exist", None),
+    ("error", "not-a-file", r"data\games.d", "Item 8", "article", "is not a file", None),
+    ("error", "empty-gallery", r"data\games.d", "Item 5", "imagelist", "names no picture", None),
+    ("error", "value-too-long", r"data\games.d", "Item 6", "InfoB", "cut at 2047", None),
+    ("error", "missing-key", r"data\games.d", "Item 7", "ActionB", "\"###ERR\" is handed to the desktop", None),
+    ("error", "empty-command", r"data\games.d", "Item 7", "ActionA", "the command is empty", None),
+    ("error", "unreachable-entry", r"data\games.d", f"Zfiller {FIRST_UNREACHABLE:02}", "", "can never be reached", None),
+    ("notice", "font-broken", r"data\fonts\a.fx", "", "", "does not load", None),
+    ("notice", "font-missing", r"data\fonts\b.fx", "", "", "missing", None),
+    ("notice", "cursor-broken", r"data\cursors\a.cr", "", "", "damaged or no cursor", None),
 ]
 
 
 if shutil.which("wine") is None:
-    EXPECTED.append(("notice", r"data\games.d", "Windows", "ActionA", "no Wine"))
+    EXPECTED.append(("notice", "no-wine", r"data\games.d", "Windows", "ActionA", "no Wine", None))
 
 
 def bmp(width, height, pixels):
@@ -186,32 +191,37 @@ def huge_jpeg(width, height):
 
 
 # Small discs for what concerns the whole menu: what each must report, as
-# (level, file, section, key, a part of the message).
+# (level, rule, file, section, key, a part of the message).
 SMALL_DISCS = [
     ("a start entry that fails at start-up", {
         "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
                                 "[Menu1]\nCaption=ITEM\nAction=item\nParameter=empty.d\nComment=c\n"),
         "data/empty.d": content("; no sections\n"),
-    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "fonts and cursor are then not installed")),
+    }, ("error", "error-box", r"data\menus.d", "Main", "ActiveMenuItem", "fonts and cursor are then not installed")),
     ("an empty menu file", {
         "data/menus.d": b"",
-    }, ("error", r"data\menus.d", "", "", "the menu shows no entry")),
+    }, ("error", "empty-menu", r"data\menus.d", "", "", "the menu shows no entry")),
     ("a hidden start entry whose page opens at start", {
         "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
                                 "[Menu1]\nAction=about\nParameter=about.d\n"
                                 "[Menu2]\nCaption=SHOWN\nAction=none\nComment=c\n"),
         "data/about.d": content("[about]\ninfoA=A\n"),
-    }, ("error", r"data\about.d", "about", "infoB", "shows \"###ERR\"")),
+    }, ("error", "shows-err", r"data\about.d", "about", "infoB", "shows \"###ERR\"")),
     # The start entry is one of the ten places, 1 to 10, or 0 for none: 10 is
     # the last place, here hidden, and 11 no place at all.
     ("the last place as the start entry", {
         "data/menus.d": content("[Main]\nActiveMenuItem=10\nExitComment=x\n"
                                 "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
-    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "the start entry 10 is hidden")),
+    }, ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "the start entry 10 is hidden")),
     ("a start entry one past the last place", {
         "data/menus.d": content("[Main]\nActiveMenuItem=11\nExitComment=x\n"
                                 "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
-    }, ("error", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10")),
+    }, ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10")),
+    ("a list without its @Main section", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
+        "data/l.d": content("[Title]\nTitle=T\n[Game]\nTitleA=T\nInfoB=B\n"),
+    }, ("error", "missing-section", r"data\l.d", "Game", "", "no section \"@Main\"")),
 ]
 
 
@@ -233,37 +243,106 @@ def fail(message):
     sys.exit(1)
 
 
+def findings_of(output):
+    report = json.loads(output)
+    if report.get("format") != 1:
+        fail(f"the report is not of format 1: {output[:200]}")
+    return report["findings"]
+
+
 def check_broken_disc(root):
     status, output = run(root, "--json")
     if status != 1:
         fail(f"the broken disc gives status {status}, not 1")
-    findings = json.loads(output)
-    for level, file, section, key, part in EXPECTED:
+    findings = findings_of(output)
+    for level, rule, file, section, key, part, hint in EXPECTED:
         if part is None:
             part = "the letter case differs"
-        found = [f for f in findings if (f["level"], f["file"], f["section"], f["key"]) ==
-                 (level, file, section, key) and part in f["message"]]
+        found = [f for f in findings if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
+                 (level, rule, file, section, key) and part in f["message"]]
         if not found:
             near = [f for f in findings if f["file"] == file and f["section"] == section]
-            fail(f"no {level} for {file} [{section}] {key} saying {part!r}; found there: {near}")
+            fail(f"no {level} [{rule}] for {file} [{section}] {key} saying {part!r}; found there: {near}")
+        if found[0]["hint"] != hint:
+            fail(f"{file} [{section}] {key} gives the hint {found[0]['hint']!r}, not {hint!r}")
     # Nor a picture far wider than a screen, within the memory a picture may take.
     unexpected = [f for f in findings if f["level"] == "error" and (
         (f["section"].startswith("Zfiller") and int(f["section"][-2:]) < FIRST_UNREACHABLE)
         or f["section"] in ("Web", "Folder", r"shots\wide.bmp"))]
     if unexpected:
         fail(f"reachable entries or openable commands reported: {unexpected}")
-    # The text report says the same, a line each.
-    status, text = run(root)
-    if status != 1 or "error: shots\\list.il [shots\\gone.jpg]: the gallery picture" not in text:
-        fail("the text report lacks the missing gallery picture:\n" + text)
     print(f"ok: the broken disc gives {len(EXPECTED)} expected findings and status 1")
+    return findings
+
+
+# The text report: a line a finding, "file: level [rule] where: message (hint)".
+TEXT_LINES = [
+    "shots\\list.il: error [missing-file] [shots\\gone.jpg]: the gallery picture \"shots\\gone.jpg\" "
+    "does not exist\n",
+    "data\\games.d: error [missing-file] [Runs typo] ActionA: the command's file \"docs\\raedme.txt\" "
+    "does not exist (the folder holds \"readme.txt\")\n",
+    "data\\fonts\\b.fx: notice [font-missing] the font file is missing",
+]
+
+
+def check_text_report(root, findings):
+    status, text = run(root)
+    for line in TEXT_LINES:
+        if status != 1 or line not in text:
+            fail(f"the text report (status {status}) lacks {line!r}:\n{text}")
+    errors = sum(f["level"] == "error" for f in findings)
+    summary = f"{errors} errors, {len(findings) - errors} notices\n"
+    if not text.endswith(summary):
+        fail(f"the text report does not end with {summary!r}")
+    print("ok: the text report gives file, level, rule, place, message and hint")
+
+
+# Options: the arguments after the disc root, the status, and what the findings
+# must then be: a test on the whole list, given the findings without options.
+OPTION_ROWS = [
+    ("--errors-only", ["--errors-only"], 1,
+     lambda found, full: found == [f for f in full if f["level"] == "error"]),
+    ("--ignore of one rule", ["--ignore", "missing-file"], 1,
+     lambda found, full: found == [f for f in full if f["rule"] != "missing-file"]),
+    ("--ignore given twice", ["--ignore", "missing-file", "--ignore", "letter-case"], 1,
+     lambda found, full: found == [f for f in full if f["rule"] not in ("missing-file", "letter-case")]),
+]
+
+
+def check_options(root, full):
+    for what, arguments, expected_status, test in OPTION_ROWS:
+        status, output = run(root, "--json", *arguments)
+        report = json.loads(output)
+        found = report["findings"]
+        errors = sum(f["level"] == "error" for f in found)
+        if status != expected_status or not test(found, full) or report["summary"] != {
+                "errors": errors, "notices": len(found) - errors}:
+            fail(f"{what}: status {status}, summary {report['summary']}, {len(found)} findings")
+        print(f"ok: {what}")
+    # Only errors left out make a disc pass.
+    errors = {f["rule"] for f in full if f["level"] == "error"}
+    status, _ = run(root, *[a for rule in sorted(errors) for a in ("--ignore", rule)])
+    if status != 0:
+        fail(f"with every error's rule ignored the status is {status}, not 0")
+    print("ok: ignoring every error's rule gives status 0")
+    status, output = run(root, "--json", "--ignore", "no-such-rule")
+    if status != 2 or "no-such-rule" not in json.loads(output).get("error", ""):
+        fail(f"an unknown rule gives status {status} and {output!r}")
+    print("ok: an unknown rule is a usage error, told in JSON")
+    result = subprocess.run([CHECKER, "--help"], capture_output=True)
+    help_text = result.stdout.decode("utf-8")
+    rules = {row[1] for row in EXPECTED} | {row[2][1] for row in SMALL_DISCS}
+    missing = [rule for rule in sorted(rules) if f"  {rule} " not in help_text]
+    if result.returncode != 0 or missing or "--errors-only" not in help_text or "--ignore" not in help_text:
+        fail(f"--help gives status {result.returncode} and lacks {missing}:\n{help_text}")
+    print("ok: --help lists the options and every rule")
 
 
 def check_small_disc(root, what, expected):
     status, output = run(root, "--json")
-    level, file, section, key, part = expected
-    found = [f for f in json.loads(output) if (f["level"], f["file"], f["section"], f["key"]) ==
-             (level, file, section, key) and part in f["message"]]
+    level, rule, file, section, key, part = expected
+    found = [f for f in findings_of(output) if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
+             (level, rule, file, section, key) and part in f["message"]]
     if status != 1 or not found:
         fail(f"{what}: status {status}, expected {expected} in {output}")
     print(f"ok: {what} is reported")
@@ -271,7 +350,7 @@ def check_small_disc(root, what, expected):
 
 def check_sample_disc():
     status, output = run(os.path.join(SOURCE, "sample-disc"), "--json")
-    errors = [f for f in json.loads(output) if f["level"] == "error"]
+    errors = [f for f in findings_of(output) if f["level"] == "error"]
     if status != 0 or errors:
         fail(f"the sample disc gives status {status} and errors {errors}")
     print("ok: the sample disc has no errors")
@@ -286,6 +365,9 @@ def check_unusable_roots(scratch):
         status, _ = run(root)
         if status != 2:
             fail(f"{name} as the disc root gives status {status}, not 2")
+        status, output = run(root, "--json")
+        if status != 2 or not json.loads(output).get("error"):
+            fail(f"{name} as the disc root with --json gives status {status} and {output!r}")
     print("ok: unusable disc roots give status 2")
 
 
@@ -296,7 +378,9 @@ def main():
         make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp(), "shots/wide.bmp": wide_bmp(),
                                       "shots/huge.bmp": bmp(20000, 20000, b""),
                                       "shots/huge.jpg": huge_jpeg(30000, 30000)}))
-        check_broken_disc(root)
+        findings = check_broken_disc(root)
+        check_text_report(root, findings)
+        check_options(root, findings)
         for number, (what, files, expected) in enumerate(SMALL_DISCS):
             small = os.path.join(scratch, f"small{number}")
             make_disc(small, files)

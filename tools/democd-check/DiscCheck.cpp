@@ -142,6 +142,51 @@ std::string DiskNameForDisplay(const std::string& bytes) {
     return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes ? bytes : ForDisplay(bytes);
 }
 
+// Edits (insertions, deletions, replacements) that turn one text into the other.
+std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// For a name that leads nowhere: the file of its folder whose name is a
+// slip of the pen away, ignoring letter case, as a hint; empty when none is
+// that close. A slip is one edit in a short name and two in a longer one.
+std::string NearestName(const fs::path& missing) {
+    std::error_code error;
+    const fs::path folder = missing.parent_path().empty() ? fs::path(".") : missing.parent_path();
+    if (!fs::is_directory(folder, error)) {
+        return {};
+    }
+    const QString wanted =
+        QString::fromStdString(ForDisplay(missing.filename().native())).toLower();
+    const std::size_t allowed = wanted.size() > 6 ? 2 : 1;
+    std::string nearest;
+    std::size_t best = allowed + 1;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string onDisk = DiskNameForDisplay(entry.path().filename().native());
+        const std::size_t distance = EditDistance(
+            wanted.toStdU16String(), QString::fromStdString(onDisk).toLower().toStdU16String());
+        if (distance < best || (distance == best && onDisk < nearest)) {
+            best = distance;
+            nearest = onDisk;
+        }
+    }
+    return best <= allowed ? "the folder holds \"" + nearest + "\"" : std::string();
+}
+
 bool OnNoExecMount(const fs::path& path) {
     struct statvfs info {};
     return statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_NOEXEC) != 0;
@@ -173,7 +218,7 @@ std::string ListPageName(const std::string& file) {
 void DiscCheck::RequireKey(const Place& place, const std::string& value,
                            const std::string& effect) {
     if (IsMissing(value)) {
-        findings_.Error(place, "the key is missing or holds \"###ERR\": " + effect);
+        findings_.Add(TRule::ShowsErr, place, "the key is missing or holds \"###ERR\": " + effect);
     }
 }
 
@@ -185,14 +230,15 @@ void DiscCheck::CheckFonts() {
         const Place place{kMainPage, file, "", ""};
         const fs::path resolved = PathResolver::ResolvePath(file);
         if (!fs::exists(resolved)) {
-            findings_.Notice(place, "the font file is missing; its faces are drawn in substitutes");
+            findings_.Add(TRule::FontMissing, place,
+                          "the font file is missing; its faces are drawn in substitutes");
             continue;
         }
         NoticeCaseDifference(place, file, resolved, "the font file");
         if (Ui::PrivateFonts::AddFontFile(file)) {
             added.push_back(file);
         } else {
-            findings_.Notice(place, "the font file does not load; it adds no face");
+            findings_.Add(TRule::FontBroken, place, "the font file does not load; it adds no face");
         }
     }
     for (const char* face :
@@ -200,10 +246,10 @@ void DiscCheck::CheckFonts() {
         Ui::TFont font;
         font.SetName(face);
         if (!Ui::ResolveFont(font).faceFound) {
-            findings_.Notice({kMainPage, "data\\fonts", "", ""},
-                             std::string("no font file provides the face \"") + face +
-                                 "\"; it is drawn in \"" + std::string(Ui::SubstituteFace(face)) +
-                                 "\"");
+            findings_.Add(TRule::FaceSubstituted, {kMainPage, "data\\fonts", "", ""},
+                          std::string("no font file provides the face \"") + face +
+                              "\"; it is drawn in \"" + std::string(Ui::SubstituteFace(face)) +
+                              "\"");
         }
     }
     for (const char* file : added) {
@@ -215,20 +261,22 @@ void DiscCheck::CheckCursor() {
     const Place place{kMainPage, MainFormUnit::kCursorFile, "", ""};
     const fs::path resolved = PathResolver::ResolvePath(MainFormUnit::kCursorFile);
     if (!fs::exists(resolved)) {
-        findings_.Notice(place, "the cursor file is missing; the standard arrow is shown");
+        findings_.Add(TRule::CursorMissing, place,
+                      "the cursor file is missing; the standard arrow is shown");
         return;
     }
     NoticeCaseDifference(place, MainFormUnit::kCursorFile, resolved, "the cursor file");
     if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
-        findings_.Notice(place,
-                         "the cursor file is damaged or no cursor; the standard arrow is shown");
+        findings_.Add(TRule::CursorBroken, place,
+                      "the cursor file is damaged or no cursor; the standard arrow is shown");
     }
 }
 
 void DiscCheck::CheckMenu() {
     const std::string file = MainFormUnit::kMenuFile;
     if (!CheckNamedFile({kMainPage, file, "", ""}, file, "the menu file")) {
-        findings_.Error({kMainPage, file, "", ""}, "without it the menu shows no entry");
+        findings_.Add(TRule::EmptyMenu, {kMainPage, file, "", ""},
+                      "without it the menu shows no entry");
         return;
     }
     SurveyContentFile(kMainPage, file);
@@ -237,9 +285,9 @@ void DiscCheck::CheckMenu() {
         anyShown = CheckMenuEntry(number) || anyShown;
     }
     if (!anyShown) {
-        findings_.Error({kMainPage, file, "", ""},
-                        "no section Menu1 to Menu10 has both a Caption and an Action, so the "
-                        "menu shows no entry");
+        findings_.Add(TRule::EmptyMenu, {kMainPage, file, "", ""},
+                      "no section Menu1 to Menu10 has both a Caption and an Action, so the "
+                      "menu shows no entry");
     }
     CheckStartEntry();
     RequireKey({kMainPage, file, "Main", "ExitComment"},
@@ -256,9 +304,9 @@ bool DiscCheck::CheckMenuEntry(int number) {
         return false;
     }
     if (IsMissing(caption) || IsMissing(action)) {
-        findings_.Error(WithKey(entry, IsMissing(caption) ? "Caption" : "Action"),
-                        "the key is missing or holds \"###ERR\", so entry " +
-                            std::to_string(number) + " is hidden");
+        findings_.Add(TRule::HiddenEntry, WithKey(entry, IsMissing(caption) ? "Caption" : "Action"),
+                      "the key is missing or holds \"###ERR\", so entry " + std::to_string(number) +
+                          " is hidden");
         return false;
     }
     RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
@@ -275,27 +323,32 @@ void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
                                 CaseFold::EqualsIgnoringCase(action, "list") ||
                                 CaseFold::EqualsIgnoringCase(action, "item");
         if (isCaseSlip) {
-            findings_.Error(place, "the action " + Quoted(action) +
-                                       " opens nothing: the shell knows it only in lower case");
+            findings_.Add(
+                TRule::ActionCase, place,
+                "the action " + Quoted(action) +
+                    " opens nothing: the shell knows it only in lower case",
+                "write \"" + QString::fromStdString(action).toLower().toStdString() + "\"");
         } else {
-            findings_.Notice(place, "the action " + Quoted(action) +
-                                        " is none of \"about\", \"list\" and \"item\"; choosing "
-                                        "the entry opens nothing");
+            findings_.Add(TRule::UnknownAction, place,
+                          "the action " + Quoted(action) +
+                              " is none of \"about\", \"list\" and \"item\"; choosing "
+                              "the entry opens nothing",
+                          "the shell opens a page only for \"about\", \"list\" or \"item\"");
         }
         return;
     }
     const Place parameterPlace = WithKey(place, "Parameter");
     if (IsMissing(parameter)) {
-        findings_.Error(parameterPlace,
-                        "the key is missing, so the page reads \"data\\###ERR\", which is no file");
+        findings_.Add(TRule::MissingKey, parameterPlace,
+                      "the key is missing, so the page reads \"data\\###ERR\", which is no file");
         return;
     }
     const std::string file = MainFormUnit::PageFileName(parameter);
     if (!CheckNamedFile(parameterPlace, file, "the page file")) {
         if (action == "item") {
-            findings_.Error(parameterPlace,
-                            "choosing the entry shows the error box \"List index "
-                            "out of bounds (0)\"");
+            findings_.Add(TRule::ErrorBox, parameterPlace,
+                          "choosing the entry shows the error box \"List index "
+                          "out of bounds (0)\"");
         }
         return;
     }
@@ -307,9 +360,9 @@ void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
         std::vector<std::string> sections;
         DataFileUnit::ReadDataSections(file, sections);
         if (sections.empty()) {
-            findings_.Error(parameterPlace,
-                            "the file has no section, so choosing the entry shows "
-                            "the error box \"List index out of bounds (0)\"");
+            findings_.Add(TRule::ErrorBox, parameterPlace,
+                          "the file has no section, so choosing the entry shows "
+                          "the error box \"List index out of bounds (0)\"");
             return;
         }
         CheckItemPage(file, sections.front());
@@ -320,14 +373,16 @@ void DiscCheck::CheckStartEntry() {
     const Place place{kMainPage, MainFormUnit::kMenuFile, "Main", "ActiveMenuItem"};
     const std::string value = ReadKey(place);
     if (IsMissing(value)) {
-        findings_.Error(place, "the key is missing, so no entry is selected at start");
+        findings_.Add(TRule::MissingKey, place,
+                      "the key is missing, so no entry is selected at start");
         return;
     }
     const std::optional<std::int32_t> number = DataFileUnit::ParseInteger(value);
     if (!number || *number < 0 || *number > MainFormUnit::kMenuEntries) {
-        findings_.Error(place, Quoted(value) +
-                                   " is no entry number from 0 to 10, so no entry is selected at "
-                                   "start");
+        findings_.Add(TRule::StartEntry, place,
+                      Quoted(value) +
+                          " is no entry number from 0 to 10, so no entry is selected at "
+                          "start");
         return;
     }
     if (*number == 0) {
@@ -338,8 +393,9 @@ void DiscCheck::CheckStartEntry() {
     if (IsMissing(ReadKey(WithKey(entry, "Caption"))) || IsMissing(action)) {
         // The hidden entry is selected all the same: its comment stands in the
         // status line and its action runs, once.
-        findings_.Error(place, "the start entry " + std::to_string(*number) +
-                                   " is hidden, yet selected at start: its box is marked unseen");
+        findings_.Add(TRule::StartEntry, place,
+                      "the start entry " + std::to_string(*number) +
+                          " is hidden, yet selected at start: its box is marked unseen");
         RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
                    "the status line shows \"###ERR\" at start");
         CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
@@ -349,10 +405,10 @@ void DiscCheck::CheckStartEntry() {
         DataFileUnit::ReadDataSections(
             MainFormUnit::PageFileName(ReadKey(WithKey(entry, "Parameter"))), sections);
         if (sections.empty()) {
-            findings_.Error(place,
-                            "the start entry's item page has no section: the error box "
-                            "shows at start-up, and the disc's fonts and cursor are then "
-                            "not installed");
+            findings_.Add(TRule::ErrorBox, place,
+                          "the start entry's item page has no section: the error box "
+                          "shows at start-up, and the disc's fonts and cursor are then "
+                          "not installed");
         }
     }
 }
@@ -392,23 +448,23 @@ void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string
     const auto main = std::find(entries.begin(), entries.end(), "@Main");
     if (main == entries.end()) {
         // The first name in order is taken for "@Main" and never shown.
-        findings_.Error(
-            entries.empty() ? place : Place{place.page, place.file, entries.front(), ""},
-            entries.empty() ? "the file has no section \"@Main\""
-                            : "the file has no section \"@Main\", so this entry, "
-                              "the first in order, is never shown");
+        findings_.Add(TRule::MissingSection,
+                      entries.empty() ? place : Place{place.page, place.file, entries.front(), ""},
+                      entries.empty() ? "the file has no section \"@Main\""
+                                      : "the file has no section \"@Main\", so this entry, "
+                                        "the first in order, is never shown");
     }
     for (auto entry = entries.begin(); main != entries.end() && entry != main; ++entry) {
-        findings_.Error({place.page, place.file, *entry, ""},
-                        std::string("the entry sorts before \"@Main\", so \"@Main\" shows in the "
-                                    "list") +
-                            (entry == entries.begin() ? " and this entry is never shown" : ""));
+        findings_.Add(TRule::ListOrder, {place.page, place.file, *entry, ""},
+                      std::string("the entry sorts before \"@Main\", so \"@Main\" shows in the "
+                                  "list") +
+                          (entry == entries.begin() ? " and this entry is never shown" : ""));
     }
     for (std::size_t index = ListFormUnit::kShownEntries + 1; index < entries.size(); ++index) {
-        findings_.Error({place.page, place.file, entries[index], ""},
-                        "the list shows " + std::to_string(ListFormUnit::kShownEntries) +
-                            " entries; this one, number " + std::to_string(index) +
-                            " in order, can never be reached");
+        findings_.Add(TRule::UnreachableEntry, {place.page, place.file, entries[index], ""},
+                      "the list shows " + std::to_string(ListFormUnit::kShownEntries) +
+                          " entries; this one, number " + std::to_string(index) +
+                          " in order, can never be reached");
     }
 }
 
@@ -445,8 +501,8 @@ void DiscCheck::CheckItemPage(const std::string& file, const std::string& sectio
         if (hasArticle) {
             CheckImageList(WithKey(item, "imagelist"), imageList);
         } else {
-            findings_.Notice(WithKey(item, "imagelist"),
-                             "no article shows, so the gallery is never shown");
+            findings_.Add(TRule::NeverActs, WithKey(item, "imagelist"),
+                          "no article shows, so the gallery is never shown");
         }
     }
     CheckActionButton(item, "CaptionA", "ActionA", hasArticle);
@@ -463,9 +519,9 @@ void DiscCheck::CheckActionButton(const Place& item, const std::string& captionK
     const std::string action = ReadKey(place);
     if (action == "print") {
         if (!hasArticle) {
-            findings_.Notice(place,
-                             "the button prints the article, but no article shows, so it "
-                             "does nothing");
+            findings_.Add(TRule::NeverActs, place,
+                          "the button prints the article, but no article shows, so it "
+                          "does nothing");
         }
         return;
     }
@@ -478,15 +534,17 @@ bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
     }
     const std::optional<std::vector<std::uint8_t>> bytes = Ui::TRichEdit::ReadArticle(name);
     if (!bytes) {
-        findings_.Error(place, "the article cannot be read");
+        findings_.Add(TRule::ArticleUnreadable, place, "the article cannot be read");
         return false;
     }
     if (const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes)) {
         if (!rich->readCompletely) {
-            findings_.Notice(place, "the RTF could be read only in part (" + rich->damage + ")");
+            findings_.Add(TRule::RtfDamaged, place,
+                          "the RTF could be read only in part (" + rich->damage + ")");
         }
     } else {
-        findings_.Notice(place, "the article is not RTF and is shown as plain text");
+        findings_.Add(TRule::NotRtf, place, "the article is not RTF and is shown as plain text",
+                      "save it as RTF for its formatting to show");
     }
     return true;
 }
@@ -499,7 +557,8 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
     std::vector<std::string> pictures;
     DataFileUnit::ReadDataSections(name, pictures);
     if (pictures.empty()) {
-        findings_.Error(place, "the image list names no picture, so no gallery shows");
+        findings_.Add(TRule::EmptyGallery, place,
+                      "the image list names no picture, so no gallery shows");
     }
     for (const std::string& picture : pictures) {
         CheckPicture({place.page, name, picture, ""}, picture, "the gallery picture");
@@ -509,9 +568,10 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
 void DiscCheck::CheckPicture(const Place& place, const std::string& name, const char* what) {
     // A name without an extension is an empty picture: no file is opened.
     if (Pictures::ExtensionOf(name).empty()) {
-        findings_.Error(place, std::string(what) + " " + Quoted(name) +
-                                   " has no extension, so it is an empty picture and the frame "
-                                   "shows nothing");
+        findings_.Add(TRule::PictureNoExtension, place,
+                      std::string(what) + " " + Quoted(name) +
+                          " has no extension, so it is an empty picture and the frame "
+                          "shows nothing");
         return;
     }
     const std::optional<fs::path> resolved = CheckNamedFile(place, name, what);
@@ -534,23 +594,25 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
             ? " fails when it is first drawn: the error box \"" + *outcome.problem + "\" comes up"
             : " does not show: " + *outcome.problem;
     if (outcome.beyondLimits) {
-        findings_.Error(place, std::string(what) + " " + Quoted(name) + " is " +
-                                   DescribeBeyondLimits(*outcome.beyondLimits) + ", so it" +
-                                   failure);
+        findings_.Add(TRule::PictureTooLarge, place,
+                      std::string(what) + " " + Quoted(name) + " is " +
+                          DescribeBeyondLimits(*outcome.beyondLimits) + ", so it" + failure);
         return;
     }
-    findings_.Error(place, std::string(what) + " " + Quoted(name) + failure);
+    findings_.Add(TRule::PictureUnreadable, place,
+                  std::string(what) + " " + Quoted(name) + failure);
 }
 
 void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
     if (IsMissing(command)) {
-        findings_.Error(place,
-                        "the key is missing or holds \"###ERR\", so \"###ERR\" is handed to the "
-                        "desktop, which opens nothing");
+        findings_.Add(TRule::MissingKey, place,
+                      "the key is missing or holds \"###ERR\", so \"###ERR\" is handed to the "
+                      "desktop, which opens nothing");
         return;
     }
     if (command.empty()) {
-        findings_.Error(place, "the command is empty, so the desktop is handed nothing to open");
+        findings_.Add(TRule::EmptyCommand, place,
+                      "the command is empty, so the desktop is handed nothing to open");
         return;
     }
     // An address is the desktop's to open, as the old shell handed it on.
@@ -570,13 +632,14 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
     switch (SysReq::KindOf(resolved)) {
         case SysReq::TCommandKind::WindowsProgram:
             if (!SysReq::FindProgram("wine")) {
-                findings_.Notice(place,
-                                 "a Windows program, and this machine has no Wine to run it");
+                findings_.Add(TRule::NoWine, place,
+                              "a Windows program, and this machine has no Wine to run it");
             }
             break;
         case SysReq::TCommandKind::NativeProgram:
             if (OnNoExecMount(resolved)) {
-                findings_.Error(place, "the program lies on a mount that forbids running programs");
+                findings_.Add(TRule::NoExecMount, place,
+                              "the program lies on a mount that forbids running programs");
             }
             break;
         case SysReq::TCommandKind::Document:
@@ -588,7 +651,8 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
 
 void DiscCheck::CheckOpener(const Place& place) {
     if (!SysReq::FindProgram("xdg-open")) {
-        findings_.Notice(place, "the desktop opens this with xdg-open, which this machine lacks");
+        findings_.Add(TRule::NoXdgOpen, place,
+                      "the desktop opens this with xdg-open, which this machine lacks");
     }
 }
 
@@ -605,9 +669,14 @@ bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
                                   const fs::path& resolved, const char* what) {
     std::error_code error;
     if (!fs::is_regular_file(resolved, error)) {
-        findings_.Error(place,
-                        std::string(what) + " " + Quoted(name) +
-                            (fs::exists(resolved, error) ? " is not a file" : " does not exist"));
+        if (fs::exists(resolved, error)) {
+            findings_.Add(TRule::NotAFile, place,
+                          std::string(what) + " " + Quoted(name) + " is not a file");
+        } else {
+            findings_.Add(TRule::MissingFile, place,
+                          std::string(what) + " " + Quoted(name) + " does not exist",
+                          NearestName(resolved));
+        }
         return false;
     }
     NoticeCaseDifference(place, name, resolved, what);
@@ -618,10 +687,11 @@ void DiscCheck::NoticeCaseDifference(const Place& place, const std::string& name
                                      const fs::path& resolved, const char* what) {
     const std::string onDisk = CaseDifference(name, resolved);
     if (!onDisk.empty()) {
-        findings_.Notice(place, std::string(what) + " " + Quoted(name) + " is found as \"" +
-                                    DiskNameForDisplay(onDisk) +
-                                    "\": the letter case differs, which only a disc that "
-                                    "ignores case gets right");
+        findings_.Add(TRule::LetterCase, place,
+                      std::string(what) + " " + Quoted(name) + " is found as \"" +
+                          DiskNameForDisplay(onDisk) +
+                          "\": the letter case differs, which only a disc that "
+                          "ignores case gets right");
     }
 }
 
@@ -637,14 +707,14 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
         CheckRepeatedSections(page, file, survey.sections);
     }
     for (const ContentSurvey::KeyAt& value : survey.longValues) {
-        findings_.Error({page, file, value.section, value.key},
-                        "the value is " + std::to_string(value.length) +
-                            " bytes long and is cut at " +
-                            std::to_string(DataFileUnit::kMaxValueLength));
+        findings_.Add(TRule::ValueTooLong, {page, file, value.section, value.key},
+                      "the value is " + std::to_string(value.length) +
+                          " bytes long and is cut at " +
+                          std::to_string(DataFileUnit::kMaxValueLength));
     }
     for (const ContentSurvey::KeyAt& key : survey.repeatedKeys) {
-        findings_.Notice({page, file, key.section, key.key},
-                         "the key is written again in this section; only its first value counts");
+        findings_.Add(TRule::RepeatedKey, {page, file, key.section, key.key},
+                      "the key is written again in this section; only its first value counts");
     }
 }
 
@@ -656,16 +726,16 @@ void DiscCheck::CheckSectionList(const std::string& page, const std::string& fil
     const bool lastIsCut = whole > 0 && listed[whole - 1] != sections[whole - 1];
     if (lastIsCut) {
         --whole;
-        findings_.Error({page, file, sections[whole], ""},
-                        "the section list ends at " +
-                            std::to_string(DataFileUnit::kSectionListBytes) +
-                            " bytes inside this name: it is listed cut short, and the cut name "
-                            "reads nothing");
+        findings_.Add(TRule::SectionListFull, {page, file, sections[whole], ""},
+                      "the section list ends at " +
+                          std::to_string(DataFileUnit::kSectionListBytes) +
+                          " bytes inside this name: it is listed cut short, and the cut name "
+                          "reads nothing");
     }
     const std::size_t firstLost = whole + (lastIsCut ? 1 : 0);
     if (firstLost < sections.size()) {
-        findings_.Error(
-            {page, file, sections[firstLost], ""},
+        findings_.Add(
+            TRule::SectionListFull, {page, file, sections[firstLost], ""},
             "the section list ends at " + std::to_string(DataFileUnit::kSectionListBytes) +
                 " bytes: this section and the " + std::to_string(sections.size() - firstLost - 1) +
                 " after it are never listed");
@@ -680,9 +750,9 @@ void DiscCheck::CheckRepeatedSections(const std::string& page, const std::string
     for (const std::string& section : sections) {
         const auto [earlier, isFirst] = first.emplace(FoldedName(section), &section);
         if (!isFirst) {
-            findings_.Error({page, file, section, ""},
-                            "a section named " + Quoted(*earlier->second) +
-                                " stands earlier in the file, so this one is never read");
+            findings_.Add(TRule::RepeatedSection, {page, file, section, ""},
+                          "a section named " + Quoted(*earlier->second) +
+                              " stands earlier in the file, so this one is never read");
         }
     }
 }

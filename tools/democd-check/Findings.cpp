@@ -6,6 +6,84 @@
 #include "ui/TextDecoder.h"
 
 namespace DemoCdCheck {
+namespace {
+
+constexpr TLevel E = TLevel::Error;
+constexpr TLevel N = TLevel::Notice;
+
+// In the order of TRule, which indexes it.
+constexpr RuleInfo kRules[] = {
+    {TRule::MissingFile, "missing-file", E, "a file a content file names does not exist"},
+    {TRule::NotAFile, "not-a-file", E, "a name leads to a folder or other non-file"},
+    {TRule::LetterCase, "letter-case", N,
+     "a name is found only by ignoring letter case, as not every disc does"},
+    {TRule::ShowsErr, "shows-err", E, "a key a page shows is missing, so \"###ERR\" shows"},
+    {TRule::MissingKey, "missing-key", E,
+     "a key an action or the start needs is missing or holds \"###ERR\""},
+    {TRule::HiddenEntry, "hidden-entry", E,
+     "a menu entry lacks its Caption or Action, so it is hidden"},
+    {TRule::EmptyMenu, "empty-menu", E, "the menu shows no entry at all"},
+    {TRule::StartEntry, "start-entry", E, "ActiveMenuItem names no entry, or a hidden one"},
+    {TRule::ActionCase, "action-case", E, "an action word in capitals, which opens nothing"},
+    {TRule::UnknownAction, "unknown-action", N, "an action word the shell does not know"},
+    {TRule::ErrorBox, "error-box", E, "an item page file with no section: an error box comes up"},
+    {TRule::MissingSection, "missing-section", E, "a list file has no \"@Main\" section"},
+    {TRule::ListOrder, "list-order", E, "a list entry sorts before \"@Main\""},
+    {TRule::UnreachableEntry, "unreachable-entry", E,
+     "a list entry beyond the places the list shows"},
+    {TRule::RepeatedSection, "repeated-section", E,
+     "a section named as an earlier one, so it is never read"},
+    {TRule::SectionListFull, "section-list-full", E, "sections beyond what the section list holds"},
+    {TRule::ValueTooLong, "value-too-long", E, "a value cut at the length the reader keeps"},
+    {TRule::RepeatedKey, "repeated-key", N, "a key written twice in a section"},
+    {TRule::NeverActs, "never-acts", N, "a button or gallery that can never act or show"},
+    {TRule::ArticleUnreadable, "article-unreadable", E, "an article file that cannot be read"},
+    {TRule::RtfDamaged, "rtf-damaged", N, "an RTF article read only in part"},
+    {TRule::NotRtf, "not-rtf", N, "an article that is not RTF, shown as plain text"},
+    {TRule::EmptyGallery, "empty-gallery", E, "an image list that names no picture"},
+    {TRule::PictureNoExtension, "picture-no-extension", E,
+     "a picture named without an extension, so nothing shows"},
+    {TRule::PictureUnreadable, "picture-unreadable", E,
+     "a picture the shell's loader fails on, or fails when drawing"},
+    {TRule::PictureTooLarge, "picture-too-large", E,
+     "a picture whose declared size is beyond what a picture may take"},
+    {TRule::EmptyCommand, "empty-command", E, "a command that names nothing"},
+    {TRule::NoExecMount, "noexec-mount", E, "a program on a mount that forbids running programs"},
+    {TRule::NoWine, "no-wine", N, "a Windows program, and no Wine on this machine"},
+    {TRule::NoXdgOpen, "no-xdg-open", N,
+     "a document, folder or address, and no xdg-open on this machine"},
+    {TRule::FontMissing, "font-missing", N, "a font file of the disc is missing"},
+    {TRule::FontBroken, "font-broken", N, "a font file of the disc does not load"},
+    {TRule::FaceSubstituted, "face-substituted", N,
+     "no font file provides a face, which is drawn in a substitute"},
+    {TRule::CursorMissing, "cursor-missing", N, "the cursor file is missing"},
+    {TRule::CursorBroken, "cursor-broken", N, "the cursor file is damaged or no cursor"},
+    {TRule::TextCutOff, "text-cut-off", N, "a text that does not fit its label and is cut"},
+};
+
+}  // namespace
+
+std::span<const RuleInfo> Rules() {
+    return kRules;
+}
+
+const RuleInfo& InfoOf(TRule rule) {
+    return kRules[static_cast<std::size_t>(rule)];
+}
+
+std::optional<TRule> RuleNamed(std::string_view id) {
+    for (const RuleInfo& info : kRules) {
+        if (id == info.id) {
+            return info.rule;
+        }
+    }
+    return std::nullopt;
+}
+
+void Findings::LeaveOut(std::set<TRule> rules, bool errorsOnly) {
+    leftOut_ = std::move(rules);
+    errorsOnly_ = errorsOnly;
+}
 
 void Findings::Page(const std::string& page) {
     if (std::find(pages_.begin(), pages_.end(), page) == pages_.end()) {
@@ -13,17 +91,13 @@ void Findings::Page(const std::string& page) {
     }
 }
 
-void Findings::Error(const Place& place, std::string message) {
-    Add(TLevel::Error, place, std::move(message));
-}
-
-void Findings::Notice(const Place& place, std::string message) {
-    Add(TLevel::Notice, place, std::move(message));
-}
-
-void Findings::Add(TLevel level, const Place& place, std::string message) {
-    findings_.push_back(
-        {level, place.page, place.file, place.section, place.key, std::move(message)});
+void Findings::Add(TRule rule, const Place& place, std::string message, std::string hint) {
+    const TLevel level = InfoOf(rule).level;
+    if (leftOut_.contains(rule) || (errorsOnly_ && level == TLevel::Notice)) {
+        return;
+    }
+    findings_.push_back({rule, level, place.page, place.file, place.section, place.key,
+                         std::move(message), std::move(hint)});
 }
 
 std::vector<Finding> Findings::InPageOrder() const {
@@ -106,41 +180,84 @@ void PutJsonString(const std::string& utf8, std::ostream& out) {
 
 }  // namespace
 
-void PrintText(const Findings& findings, std::ostream& out) {
+namespace {
+
+struct Counts {
     int errors = 0;
     int notices = 0;
-    const std::string* page = nullptr;
-    for (const Finding& finding : findings.InPageOrder()) {
-        if (page == nullptr || *page != finding.page) {
-            out << ForDisplay(finding.page) << "\n";
-        }
-        page = &finding.page;
-        (finding.level == TLevel::Error ? errors : notices) += 1;
-        out << "  " << LevelName(finding.level) << ": " << Location(finding) << ": "
-            << finding.message << "\n";
+};
+
+Counts CountOf(const std::vector<Finding>& findings) {
+    Counts counts;
+    for (const Finding& finding : findings) {
+        (finding.level == TLevel::Error ? counts.errors : counts.notices) += 1;
     }
-    out << errors << (errors == 1 ? " error, " : " errors, ") << notices
-        << (notices == 1 ? " notice\n" : " notices\n");
+    return counts;
 }
 
-void PrintJson(const Findings& findings, std::ostream& out) {
-    out << "[";
+}  // namespace
+
+void PrintText(const Findings& findings, std::ostream& out) {
+    const std::vector<Finding> ordered = findings.InPageOrder();
+    const std::string* page = nullptr;
+    for (const Finding& finding : ordered) {
+        if (page == nullptr || *page != finding.page) {
+            out << ForDisplay(finding.page) << ":\n";
+        }
+        page = &finding.page;
+        out << ForDisplay(finding.file) << ": " << LevelName(finding.level) << " ["
+            << InfoOf(finding.rule).id << "] ";
+        if (!finding.section.empty()) {
+            out << "[" << ForDisplay(finding.section) << "]" << (finding.key.empty() ? "" : " ");
+        }
+        out << ForDisplay(finding.key)
+            << (finding.section.empty() && finding.key.empty() ? "" : ": ") << finding.message;
+        if (!finding.hint.empty()) {
+            out << " (" << finding.hint << ")";
+        }
+        out << "\n";
+    }
+    const Counts counts = CountOf(ordered);
+    out << counts.errors << (counts.errors == 1 ? " error, " : " errors, ") << counts.notices
+        << (counts.notices == 1 ? " notice\n" : " notices\n");
+}
+
+void PrintJson(const Findings& findings, const std::optional<std::string>& error,
+               std::ostream& out) {
+    const std::vector<Finding> ordered = findings.InPageOrder();
+    const Counts counts = CountOf(ordered);
+    out << "{\"format\": 1, ";
+    if (error) {
+        out << "\"error\": ";
+        PutJsonString(*error, out);
+        out << ", ";
+    }
+    out << "\"summary\": {\"errors\": " << counts.errors << ", \"notices\": " << counts.notices
+        << "}, \"findings\": [";
     const char* separator = "\n";
-    for (const Finding& finding : findings.InPageOrder()) {
-        out << separator << "  {\"level\": \"" << LevelName(finding.level) << "\", \"page\": ";
+    for (const Finding& finding : ordered) {
+        out << separator << "  {\"level\": \"" << LevelName(finding.level) << "\", \"rule\": \""
+            << InfoOf(finding.rule).id << "\", \"page\": ";
         PutJsonString(ForDisplay(finding.page), out);
         out << ", \"file\": ";
         PutJsonString(ForDisplay(finding.file), out);
-        out << ", \"section\": ";
+        // Lines are not known yet: the reader keeps no line numbers.
+        out << ", \"line\": null, \"section\": ";
         PutJsonString(ForDisplay(finding.section), out);
         out << ", \"key\": ";
         PutJsonString(ForDisplay(finding.key), out);
         out << ", \"message\": ";
         PutJsonString(finding.message, out);
+        out << ", \"hint\": ";
+        if (finding.hint.empty()) {
+            out << "null";
+        } else {
+            PutJsonString(finding.hint, out);
+        }
         out << "}";
         separator = ",\n";
     }
-    out << "\n]\n";
+    out << "\n]}\n";
 }
 
 }  // namespace DemoCdCheck

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <set>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DemoCdCheck {
@@ -10,16 +14,73 @@ namespace DemoCdCheck {
 // shell copes with but an editor should know of.
 enum class TLevel { Error, Notice };
 
+// The kinds of mistake the checker reports. Each kind has one level, so that
+// an editor can tell from the rule alone how much it matters.
+enum class TRule {
+    MissingFile,
+    NotAFile,
+    LetterCase,
+    ShowsErr,
+    MissingKey,
+    HiddenEntry,
+    EmptyMenu,
+    StartEntry,
+    ActionCase,
+    UnknownAction,
+    ErrorBox,
+    MissingSection,
+    ListOrder,
+    UnreachableEntry,
+    RepeatedSection,
+    SectionListFull,
+    ValueTooLong,
+    RepeatedKey,
+    NeverActs,
+    ArticleUnreadable,
+    RtfDamaged,
+    NotRtf,
+    EmptyGallery,
+    PictureNoExtension,
+    PictureUnreadable,
+    PictureTooLarge,
+    EmptyCommand,
+    NoExecMount,
+    NoWine,
+    NoXdgOpen,
+    FontMissing,
+    FontBroken,
+    FaceSubstituted,
+    CursorMissing,
+    CursorBroken,
+    TextCutOff,
+};
+
+struct RuleInfo {
+    TRule rule;
+    // Short kebab-case, stable between versions: editors filter on it.
+    const char* id;
+    TLevel level;
+    const char* description;
+};
+
+// Every rule, in the order --help lists them.
+std::span<const RuleInfo> Rules();
+const RuleInfo& InfoOf(TRule rule);
+std::optional<TRule> RuleNamed(std::string_view id);
+
 // One finding. Page, file, section and key are as the disc writes them
 // (Windows-1251 bytes); the message is the checker's own English text, which
 // may quote disc text already decoded to UTF-8.
 struct Finding {
+    TRule rule;
     TLevel level;
     std::string page;
     std::string file;
     std::string section;
     std::string key;
     std::string message;
+    // What would mend it, when the checker knows; empty otherwise.
+    std::string hint;
 };
 
 // Where a finding belongs: the page that shows it, and the content file,
@@ -36,8 +97,10 @@ class Findings {
     // Names a page before its findings, so that the report keeps the pages
     // in the order the disc shows them.
     void Page(const std::string& page);
-    void Error(const Place& place, std::string message);
-    void Notice(const Place& place, std::string message);
+    // Records a finding at its rule's level, unless the report leaves it out.
+    void Add(TRule rule, const Place& place, std::string message, std::string hint = {});
+    // What the report leaves out: these rules, and with errorsOnly every notice.
+    void LeaveOut(std::set<TRule> rules, bool errorsOnly);
     bool HasErrors() const;
     const std::vector<Finding>& All() const { return findings_; }
     // The findings of one page, in the order they were found.
@@ -48,17 +111,20 @@ class Findings {
     std::vector<std::string> Pages() const;
 
   private:
-    void Add(TLevel level, const Place& place, std::string message);
-
     std::vector<std::string> pages_;
+    std::set<TRule> leftOut_;
+    bool errorsOnly_ = false;
     std::vector<Finding> findings_;
 };
 
-// One finding a line, grouped by page in the order the pages were met, then
-// a count of errors and notices.
+// One finding a line, "file: level [rule] where: message (hint)", grouped
+// by page in the order the pages were met, then a count of errors and notices.
 void PrintText(const Findings& findings, std::ostream& out);
-// The same findings as a JSON array of objects.
-void PrintJson(const Findings& findings, std::ostream& out);
+// The same findings as a JSON object: the format's version, the counts and
+// the findings, and with an error the reason the check could not be done
+// in full.
+void PrintJson(const Findings& findings, const std::optional<std::string>& error,
+               std::ostream& out);
 // Disc bytes as UTF-8 text for a report.
 std::string ForDisplay(const std::string& discBytes);
 const char* LevelName(TLevel level);

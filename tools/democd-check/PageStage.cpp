@@ -60,7 +60,7 @@ std::optional<std::string> Overflow(const Ui::TLabel& label) {
 void CheckLabels(Findings& findings, const std::vector<LabelKey>& labels) {
     for (const LabelKey& entry : labels) {
         if (const std::optional<std::string> overflow = Overflow(*entry.label)) {
-            findings.Notice(entry.place, std::string(entry.what) + " " + *overflow);
+            findings.Add(TRule::TextCutOff, entry.place, std::string(entry.what) + " " + *overflow);
         }
     }
 }
@@ -246,10 +246,11 @@ void PageStage::CheckPageBeside(int entry) {
                 const std::size_t index = static_cast<std::size_t>(first) + row;
                 const int width = column->RowWidth(text.rows[row]);
                 if (width > column->Width() && index < ListFormUnit::EntryList.size()) {
-                    findings_.Notice({page, file, ListFormUnit::EntryList[index], ""},
-                                     "the name is " + std::to_string(width) +
-                                         " pixels wide and is cut at the column's " +
-                                         std::to_string(column->Width()));
+                    findings_.Add(TRule::TextCutOff,
+                                  {page, file, ListFormUnit::EntryList[index], ""},
+                                  "the name is " + std::to_string(width) +
+                                      " pixels wide and is cut at the column's " +
+                                      std::to_string(column->Width()));
                 }
             }
         }
