@@ -52,6 +52,12 @@ void ContentScanner::Take(char c) {
             }
             break;
     }
+    // Counted after the byte is taken, so that a field ended by its line end
+    // is handed on with its own line's number.
+    if (IsLineEnd(c) && !(c == '\n' && afterCr_)) {
+        ++handler_.line_;
+    }
+    afterCr_ = c == '\r';
 }
 
 void ContentScanner::TakeAtLineStart(char c) {

@@ -37,6 +37,15 @@ class ContentScanner {
 
         // True once the handler has its answer, so that the rest of the text need not be read.
         virtual bool IsDone() const = 0;
+
+      protected:
+        // The number, from 1, of the line the field handed on lies in: tools
+        // point editors at it.
+        std::size_t Line() const { return line_; }
+
+      private:
+        friend class ContentScanner;
+        std::size_t line_ = 1;
     };
 
     explicit ContentScanner(Handler& handler) : handler_(handler) {}
@@ -58,6 +67,8 @@ class ContentScanner {
 
     Handler& handler_;
     State state_ = State::LineStart;
+    // CR LF ends one line, as do a lone CR and a lone LF.
+    bool afterCr_ = false;
     TrimmedField field_;
 };
 

@@ -250,6 +250,26 @@ def findings_of(output):
     return report["findings"]
 
 
+def line_of(file, section, key):
+    """The line, counted from 1, of the key in the section of a content file of
+    the broken disc, or of the section when the key is not there; None for
+    files that are no content file and places without a section. Sections are
+    matched as written first, then ignoring letter case, as the reader finds them."""
+    name = file.replace("\\", "/")
+    if not section or name not in DISC or name.startswith("data/fonts") or name.startswith("data/cursors"):
+        return None
+    lines = DISC[name].decode("cp1251").split("\r\n")
+    starts = [n for n, line in enumerate(lines) if line == f"[{section}]"]
+    starts = starts or [n for n, line in enumerate(lines) if line.lower() == f"[{section}]".lower()]
+    start = starts[0]
+    for n in range(start + 1, len(lines)):
+        if lines[n].startswith("["):
+            break
+        if key and lines[n].lower().startswith(key.lower() + "="):
+            return n + 1
+    return start + 1
+
+
 def check_broken_disc(root):
     status, output = run(root, "--json")
     if status != 1:
@@ -263,6 +283,9 @@ def check_broken_disc(root):
         if not found:
             near = [f for f in findings if f["file"] == file and f["section"] == section]
             fail(f"no {level} [{rule}] for {file} [{section}] {key} saying {part!r}; found there: {near}")
+        if found[0]["line"] != line_of(file, section, key):
+            fail(f"{file} [{section}] {key} is put at line {found[0]['line']}, "
+                 f"not {line_of(file, section, key)}")
         if found[0]["hint"] != hint:
             fail(f"{file} [{section}] {key} gives the hint {found[0]['hint']!r}, not {hint!r}")
     # Nor a picture far wider than a screen, within the memory a picture may take.
@@ -275,11 +298,13 @@ def check_broken_disc(root):
     return findings
 
 
-# The text report: a line a finding, "file: level [rule] where: message (hint)".
+# The text report: a line a finding, "file:line: level [rule] where: message (hint)".
+GONE_LINE = line_of(r"shots\list.il", r"shots\gone.jpg", "")
+TYPO_LINE = line_of(r"data\games.d", "Runs typo", "ActionA")
 TEXT_LINES = [
-    "shots\\list.il: error [missing-file] [shots\\gone.jpg]: the gallery picture \"shots\\gone.jpg\" "
+    f"shots\\list.il:{GONE_LINE}: error [missing-file] [shots\\gone.jpg]: the gallery picture \"shots\\gone.jpg\" "
     "does not exist\n",
-    "data\\games.d: error [missing-file] [Runs typo] ActionA: the command's file \"docs\\raedme.txt\" "
+    f"data\\games.d:{TYPO_LINE}: error [missing-file] [Runs typo] ActionA: the command's file \"docs\\raedme.txt\" "
     "does not exist (the folder holds \"readme.txt\")\n",
     "data\\fonts\\b.fx: notice [font-missing] the font file is missing",
 ]

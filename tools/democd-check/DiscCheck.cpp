@@ -72,15 +72,27 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
     std::vector<std::string> sections;
     std::vector<KeyAt> longValues;
     std::vector<KeyAt> repeatedKeys;
+    struct KeyLine {
+        std::size_t sectionIndex;
+        std::string foldedKey;
+        std::size_t line;
+    };
+    // Each section's line, in the order of sections; each key's line, as met.
+    std::vector<std::size_t> sectionLines;
+    std::vector<KeyLine> keyLines;
 
     std::size_t SectionNameLimit() const override { return DataFileUnit::kSectionListBytes; }
     void OnSection(const DataFileUnit::TrimmedField& name) override {
         sections.emplace_back(name.Kept());
+        sectionLines.push_back(Line());
         keys_.clear();
     }
     std::optional<std::size_t> KeyNameLimit() const override { return kKeyNameBytes; }
     std::optional<std::size_t> OnKey(const DataFileUnit::TrimmedField& key) override {
         key_ = key.Kept();
+        if (!sections.empty()) {
+            keyLines.push_back({sections.size() - 1, FoldedName(key_), Line()});
+        }
         if (!sections.empty() && !keys_.insert(FoldedName(key_)).second) {
             repeatedKeys.push_back({sections.back(), key_});
         }
@@ -702,6 +714,15 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
     }
     ContentSurvey survey;
     DataFileUnit::ScanContentFile(file, survey);
+    ContentLines& lines = lines_[file];
+    for (std::size_t index = 0; index < survey.sections.size(); ++index) {
+        lines.sections.emplace(survey.sections[index], survey.sectionLines[index]);
+        lines.foldedSections.emplace(FoldedName(survey.sections[index]),
+                                     survey.sectionLines[index]);
+    }
+    for (const ContentSurvey::KeyLine& key : survey.keyLines) {
+        lines.keys.emplace(std::pair(survey.sections[key.sectionIndex], key.foldedKey), key.line);
+    }
     CheckSectionList(page, file, survey.sections);
     if (sectionsAreEntries) {
         CheckRepeatedSections(page, file, survey.sections);
@@ -716,6 +737,30 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
         findings_.Add(TRule::RepeatedKey, {page, file, key.section, key.key},
                       "the key is written again in this section; only its first value counts");
     }
+}
+
+std::size_t DiscCheck::LineOf(const Finding& finding) const {
+    const auto file = lines_.find(finding.file);
+    if (file == lines_.end() || finding.section.empty()) {
+        return 0;
+    }
+    const ContentLines& lines = file->second;
+    // A section written twice is met under its own spelling first, so that a
+    // finding on the later one points at it.
+    auto section = lines.sections.find(finding.section);
+    if (section == lines.sections.end()) {
+        section = lines.foldedSections.find(FoldedName(finding.section));
+        if (section == lines.foldedSections.end()) {
+            return 0;
+        }
+    }
+    if (!finding.key.empty()) {
+        const auto key = lines.keys.find({section->first, FoldedName(finding.key)});
+        if (key != lines.keys.end()) {
+            return key->second;
+        }
+    }
+    return section->second;
 }
 
 void DiscCheck::CheckSectionList(const std::string& page, const std::string& file,

@@ -38,6 +38,9 @@ class DiscCheck {
     // The item pages, each once, in the order they were met; the pages
     // beside the menu are drawn from the menu itself.
     const std::vector<ItemPageRef>& ItemPages() const { return itemPages_; }
+    // The line of a finding's key, or else of its section, in a content file
+    // the walk read; 0 when unknown.
+    std::size_t LineOf(const Finding& finding) const;
     static const char* const kMainPage;
 
   private:
@@ -84,7 +87,17 @@ class DiscCheck {
     bool FirstVisit(const std::string& identity);
     void RequireKey(const Place& place, const std::string& value, const std::string& effect);
 
+    // Where sections and keys stand in a content file: sections by their
+    // name as written and as the reader compares it, keys by the section as
+    // written and the key as compared; the first of each.
+    struct ContentLines {
+        std::map<std::string, std::size_t> sections;
+        std::map<std::string, std::size_t> foldedSections;
+        std::map<std::pair<std::string, std::string>, std::size_t> keys;
+    };
+
     Findings& findings_;
+    std::map<std::string, ContentLines> lines_;
     std::vector<ItemPageRef> itemPages_;
     std::set<std::string> visited_;
     // What went wrong with each picture file loaded so far, by its name on

@@ -97,7 +97,13 @@ void Findings::Add(TRule rule, const Place& place, std::string message, std::str
         return;
     }
     findings_.push_back({rule, level, place.page, place.file, place.section, place.key,
-                         std::move(message), std::move(hint)});
+                         std::move(message), 0, std::move(hint)});
+}
+
+void Findings::SetLines(const std::function<std::size_t(const Finding&)>& lineOf) {
+    for (Finding& finding : findings_) {
+        finding.line = lineOf(finding);
+    }
 }
 
 std::vector<Finding> Findings::InPageOrder() const {
@@ -205,8 +211,11 @@ void PrintText(const Findings& findings, std::ostream& out) {
             out << ForDisplay(finding.page) << ":\n";
         }
         page = &finding.page;
-        out << ForDisplay(finding.file) << ": " << LevelName(finding.level) << " ["
-            << InfoOf(finding.rule).id << "] ";
+        out << ForDisplay(finding.file);
+        if (finding.line > 0) {
+            out << ":" << finding.line;
+        }
+        out << ": " << LevelName(finding.level) << " [" << InfoOf(finding.rule).id << "] ";
         if (!finding.section.empty()) {
             out << "[" << ForDisplay(finding.section) << "]" << (finding.key.empty() ? "" : " ");
         }
@@ -241,8 +250,13 @@ void PrintJson(const Findings& findings, const std::optional<std::string>& error
         PutJsonString(ForDisplay(finding.page), out);
         out << ", \"file\": ";
         PutJsonString(ForDisplay(finding.file), out);
-        // Lines are not known yet: the reader keeps no line numbers.
-        out << ", \"line\": null, \"section\": ";
+        out << ", \"line\": ";
+        if (finding.line > 0) {
+            out << finding.line;
+        } else {
+            out << "null";
+        }
+        out << ", \"section\": ";
         PutJsonString(ForDisplay(finding.section), out);
         out << ", \"key\": ";
         PutJsonString(ForDisplay(finding.key), out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -79,6 +80,8 @@ struct Finding {
     std::string section;
     std::string key;
     std::string message;
+    // The line of the file that holds the key, or else the section; 0 when unknown.
+    std::size_t line = 0;
     // What would mend it, when the checker knows; empty otherwise.
     std::string hint;
 };
@@ -102,6 +105,8 @@ class Findings {
     // What the report leaves out: these rules, and with errorsOnly every notice.
     void LeaveOut(std::set<TRule> rules, bool errorsOnly);
     bool HasErrors() const;
+    // Gives each finding the line its place lies at.
+    void SetLines(const std::function<std::size_t(const Finding&)>& lineOf);
     const std::vector<Finding>& All() const { return findings_; }
     // The findings of one page, in the order they were found.
     std::vector<Finding> OfPage(const std::string& page) const;
@@ -117,7 +122,7 @@ class Findings {
     std::vector<Finding> findings_;
 };
 
-// One finding a line, "file: level [rule] where: message (hint)", grouped
+// One finding a line, "file:line: level [rule] where: message (hint)", grouped
 // by page in the order the pages were met, then a count of errors and notices.
 void PrintText(const Findings& findings, std::ostream& out);
 // The same findings as a JSON object: the format's version, the counts and

@@ -162,6 +162,8 @@ int CheckDisc(Options options) {
     // The pages' findings stand even when their pictures could not be saved.
     const std::optional<std::string> failure =
         drawn ? std::nullopt : std::optional("cannot write pictures to " + options.renderDir);
+    findings.SetLines(
+        [&check](const DemoCdCheck::Finding& finding) { return check.LineOf(finding); });
     if (!options.renderDir.empty() && drawn) {
         DemoCdCheck::WriteContactSheet(options.renderDir, pages.Renderings(), findings);
     }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/ContentScanner.h"
@@ -62,3 +63,36 @@ TEST(ContentScannerTest, StopsOnceTheValueIsFound) {
 }
 
 }  // namespace
+
+// Where each section and key stands, for tools that point editors at a line.
+class LineRecorder final : public ContentScanner::Handler {
+  public:
+    std::vector<std::pair<std::string, std::size_t>> seen;
+
+    std::size_t SectionNameLimit() const override { return 64; }
+    void OnSection(const DataFileUnit::TrimmedField& name) override {
+        std::string shown = "[";
+        shown.append(name.Kept()).append("]");
+        seen.emplace_back(shown, Line());
+    }
+    std::optional<std::size_t> KeyNameLimit() const override { return 64; }
+    std::optional<std::size_t> OnKey(const DataFileUnit::TrimmedField& key) override {
+        seen.emplace_back(std::string(key.Kept()), Line());
+        return std::nullopt;
+    }
+    bool IsDone() const override { return false; }
+};
+
+// CR LF, a lone CR and a lone LF each end one line, also when a block ends
+// between the CR and the LF; comments, blank lines and skipped lines count too.
+TEST(ContentScannerTest, CountsLinesAtEveryKindOfLineEnd) {
+    const std::string text = "[A]\r\nK=1\r\n;c\r\n\r\n[B]\rL=2\nno key\r\n[C\r\nM=3";
+    const std::vector<std::pair<std::string, std::size_t>> expected = {
+        {"[A]", 1}, {"K", 2}, {"[B]", 5}, {"L", 6}, {"[C]", 8}, {"M", 9}};
+    for (std::size_t blockSize = 1; blockSize <= text.size(); ++blockSize) {
+        SCOPED_TRACE(blockSize);
+        LineRecorder recorder;
+        FeedInBlocks(text, blockSize, recorder);
+        EXPECT_EQ(recorder.seen, expected);
+    }
+}
