@@ -155,11 +155,14 @@ EXPECTED = [
     ("notice", "font-broken", r"data\fonts\a.fx", "", "", "does not load", None),
     ("notice", "font-missing", r"data\fonts\b.fx", "", "", "missing", None),
     ("notice", "cursor-broken", r"data\cursors\a.cr", "", "", "damaged or no cursor", None),
+    ("notice", "face-substituted", r"data\fonts", "", "", "no font file provides the face", None),
 ]
 
 
 if shutil.which("wine") is None:
     EXPECTED.append(("notice", "no-wine", r"data\games.d", "Windows", "ActionA", "no Wine", None))
+if shutil.which("xdg-open") is None:
+    EXPECTED.append(("notice", "no-xdg-open", r"data\games.d", "Web", "ActionA", "xdg-open", None))
 
 
 def bmp(width, height, pixels):
@@ -217,6 +220,9 @@ SMALL_DISCS = [
         "data/menus.d": content("[Main]\nActiveMenuItem=11\nExitComment=x\n"
                                 "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
     }, ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "no entry number from 0 to 10")),
+    ("a disc without its cursor", {
+        "data/menus.d": b"",
+    }, ("notice", "cursor-missing", r"data\cursors\a.cr", "", "", "the cursor file is missing")),
     ("a list without its @Main section", {
         "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
                                 "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
