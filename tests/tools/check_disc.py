@@ -194,7 +194,7 @@ def huge_jpeg(width, height):
 
 
 # Small discs for what concerns the whole menu: what each must report, as
-# (level, rule, file, section, key, a part of the message).
+# (level, rule, file, section, key, a part of the message[, the hint it must give]).
 SMALL_DISCS = [
     ("a start entry that fails at start-up", {
         "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
@@ -223,6 +223,15 @@ SMALL_DISCS = [
     ("a disc without its cursor", {
         "data/menus.d": b"",
     }, ("notice", "cursor-missing", r"data\cursors\a.cr", "", "", "the cursor file is missing")),
+    # A content file saved in UTF-8 names a file the disc holds under its
+    # Windows-1251 name.
+    ("a name written in UTF-8", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
+        "data/l.d": content("[@Main]\nTitle=T\n[Run]\nActionC=1\n") + "ActionA=docs\\Правила.txt\r\n".encode(),
+        "docs/".encode() + "Правила.txt".encode("cp1251"): b"rules\r\n",
+    }, ("error", "missing-file", r"data\l.d", "Run", "ActionA", "does not exist",
+        r"the name is written in UTF-8; save data\l.d as Windows-1251")),
     ("a list without its @Main section", {
         "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
                                 "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
@@ -232,8 +241,9 @@ SMALL_DISCS = [
 
 
 def make_disc(root, files):
+    """Names are text, or bytes for a name as a disc holds it in its own code page."""
     for name, data in files.items():
-        path = os.path.join(root, name)
+        path = os.path.join(os.fsencode(root), name if isinstance(name, bytes) else os.fsencode(name))
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as out:
             out.write(data)
@@ -371,9 +381,9 @@ def check_options(root, full):
 
 def check_small_disc(root, what, expected):
     status, output = run(root, "--json")
-    level, rule, file, section, key, part = expected
+    level, rule, file, section, key, part, *hint = expected
     found = [f for f in findings_of(output) if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
-             (level, rule, file, section, key) and part in f["message"]]
+             (level, rule, file, section, key) and part in f["message"] and (not hint or f["hint"] == hint[0])]
     if status != 1 or not found:
         fail(f"{what}: status {status}, expected {expected} in {output}")
     print(f"ok: {what} is reported")

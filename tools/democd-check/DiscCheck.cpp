@@ -10,6 +10,7 @@
 #include "PictureCheck.h"
 #include "assets/FontFaces.h"
 #include "content/CaseFold.h"
+#include "content/CodePage1251.h"
 #include "content/DataFileUnit.h"
 #include "content/PathResolver.h"
 #include "content/SectionList.h"
@@ -197,6 +198,36 @@ std::string NearestName(const fs::path& missing) {
         }
     }
     return best <= allowed ? "the folder holds \"" + nearest + "\"" : std::string();
+}
+
+// The name in the disc's code page when the content file holds it in UTF-8,
+// letters beyond ASCII and all; nothing for any other name.
+std::optional<std::string> Utf8NameIn1251(std::string_view name) {
+    std::string bytes;
+    bool beyondAscii = false;
+    while (!name.empty()) {
+        beyondAscii = beyondAscii || static_cast<unsigned char>(name.front()) >= 0x80;
+        const std::optional<unsigned char> byte = CodePage1251::TakeUtf8Character(name);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    return beyondAscii ? std::optional(bytes) : std::nullopt;
+}
+
+// What would mend a name that leads nowhere: a content file saved in UTF-8
+// names files the disc holds in its own code page; otherwise a slip of the pen.
+std::string MissingFileHint(const std::string& contentFile, const std::string& name,
+                            const fs::path& resolved) {
+    if (const std::optional<std::string> recoded = Utf8NameIn1251(name)) {
+        std::error_code error;
+        if (fs::is_regular_file(PathResolver::ResolvePath(*recoded), error)) {
+            return "the name is written in UTF-8; save " + ForDisplay(contentFile) +
+                   " as Windows-1251";
+        }
+    }
+    return NearestName(resolved);
 }
 
 bool OnNoExecMount(const fs::path& path) {
@@ -687,7 +718,7 @@ bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
         } else {
             findings_.Add(TRule::MissingFile, place,
                           std::string(what) + " " + Quoted(name) + " does not exist",
-                          NearestName(resolved));
+                          MissingFileHint(place.file, name, resolved));
         }
         return false;
     }
