@@ -101,6 +101,13 @@ DISC = {
     "data/cursors/a.cr": b"not a cursor",
 }
 
+# Places that name a file the disc holds in another letter case or code page:
+# the shell finds it, so nothing is to be reported there.
+FOUND_ALL_THE_SAME = [
+    (r"data\menus.d", "Menu8", "Parameter"),  # ИГРА.D for игра.d
+    (r"shots\list.il", r"SHOTS\OK.BMP", ""),  # for shots/ok.bmp
+]
+
 FIRST_UNREACHABLE = first_unreachable(DISC["data/games.d"].decode("cp1251").replace("\r", ""))
 
 # level, rule, file, section, key, a part of the message, the hint it must give
@@ -115,7 +122,6 @@ EXPECTED = [
     ("error", "error-box", r"data\menus.d", "Menu6", "Parameter", "List index out of bounds (0)", None),
     ("error", "missing-file", r"data\menus.d", "Menu7", "Parameter", "does not exist", None),
     ("notice", "text-cut-off", r"data\menus.d", "Menu7", "Caption", "cut off", None),
-    ("notice", "letter-case", r"data\menus.d", "Menu8", "Parameter", "the letter case differs", None),
     ("error", "shows-err", r"data\about.d", "about", "infoB", "shows \"###ERR\"", None),
     ("error", "section-list-full", r"data\long.d", CUT_NAME, "", "it is listed cut short", None),
     ("error", "section-list-full", r"data\long.d", UNLISTED_NAME, "", "never listed", None),
@@ -140,7 +146,6 @@ EXPECTED = [
     ("notice", "repeated-key", r"data\games.d", "Item 3", "TitleA", "written again", None),
     ("error", "picture-unreadable", r"shots\list.il", r"shots\pic.xyz", "", "Unknown picture file extension (.xyz)", None),
     ("error", "missing-file", r"shots\list.il", r"shots\gone.jpg", "", "does not exist", None),
-    ("notice", "letter-case", r"shots\list.il", r"SHOTS\OK.BMP", "", None, None),  # made below: case or load
     ("notice", "rtf-damaged", r"data\games.d", "Item 2", "article", "read only in part", None),
     ("notice", "never-acts", r"data\games.d", "Item 3", "imagelist", "the gallery is never shown", None),
     ("notice", "never-acts", r"data\games.d", "Item 3", "ActionA", "no article shows", None),
@@ -292,8 +297,6 @@ def check_broken_disc(root):
         fail(f"the broken disc gives status {status}, not 1")
     findings = findings_of(output)
     for level, rule, file, section, key, part, hint in EXPECTED:
-        if part is None:
-            part = "the letter case differs"
         found = [f for f in findings if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
                  (level, rule, file, section, key) and part in f["message"]]
         if not found:
@@ -310,6 +313,10 @@ def check_broken_disc(root):
         or f["section"] in ("Web", "Folder", r"shots\wide.bmp"))]
     if unexpected:
         fail(f"reachable entries or openable commands reported: {unexpected}")
+    for place in FOUND_ALL_THE_SAME:
+        reported = [f for f in findings if (f["file"], f["section"], f["key"]) == place]
+        if reported:
+            fail(f"a file the shell finds is reported at {place}: {reported}")
     print(f"ok: the broken disc gives {len(EXPECTED)} expected findings and status 1")
     return findings
 
@@ -345,8 +352,8 @@ OPTION_ROWS = [
      lambda found, full: found == [f for f in full if f["level"] == "error"]),
     ("--ignore of one rule", ["--ignore", "missing-file"], 1,
      lambda found, full: found == [f for f in full if f["rule"] != "missing-file"]),
-    ("--ignore given twice", ["--ignore", "missing-file", "--ignore", "letter-case"], 1,
-     lambda found, full: found == [f for f in full if f["rule"] not in ("missing-file", "letter-case")]),
+    ("--ignore given twice", ["--ignore", "missing-file", "--ignore", "not-rtf"], 1,
+     lambda found, full: found == [f for f in full if f["rule"] not in ("missing-file", "not-rtf")]),
 ]
 
 
@@ -389,12 +396,26 @@ def check_small_disc(root, what, expected):
     print(f"ok: {what} is reported")
 
 
+# Places of the sample disc that name a file in another letter case than the
+# disc stores it (see scripts/generators): the shell finds them all the same.
+SAMPLE_OTHER_CASE = [
+    (r"data\games.d", "Hex Tactics", "Icon"),  # DATA\ICONS\HEX.ICO
+    (r"data\games.d", "Starfall Legacy", "imagelist"),  # data\Shots\Starfall.il
+    (r"data\Shots\Starfall.il", r"data\Shots\Starfall2.JPG", ""),
+    (r"data\shots\rally.il", r"data\shots\Rally3.jpeg", ""),
+]
+
+
 def check_sample_disc():
     status, output = run(os.path.join(SOURCE, "sample-disc"), "--json")
-    errors = [f for f in findings_of(output) if f["level"] == "error"]
+    findings = findings_of(output)
+    errors = [f for f in findings if f["level"] == "error"]
     if status != 0 or errors:
         fail(f"the sample disc gives status {status} and errors {errors}")
-    print("ok: the sample disc has no errors")
+    reported = [f for f in findings if (f["file"], f["section"], f["key"]) in SAMPLE_OTHER_CASE]
+    if reported:
+        fail(f"the sample disc reports files named in another letter case: {reported}")
+    print("ok: the sample disc has no errors, nor findings on names in another letter case")
 
 
 def check_unusable_roots(scratch):

@@ -112,44 +112,6 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
     std::set<std::string> keys_;
 };
 
-// Splits a name at both kinds of separator.
-std::vector<std::string> Components(std::string_view name) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : name) {
-        if (c == '\\' || c == '/') {
-            parts.push_back(std::exchange(part, {}));
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
-// A component on disk spells the name's component exactly when it holds the
-// same bytes or the same text in UTF-8, as a Linux mount shows it.
-bool SpelledExactly(const std::string& named, const std::string& onDisk) {
-    return named == onDisk || ForDisplay(named) == onDisk;
-}
-
-// The names on disk, in the name's spelling, of the components whose letter
-// case differs; empty when the disc spells every component as the content
-// file does.
-std::string CaseDifference(std::string_view name, const fs::path& resolved) {
-    const std::vector<std::string> named = Components(name);
-    const std::vector<std::string> onDisk = Components(resolved.native());
-    if (named.size() != onDisk.size()) {
-        return {};
-    }
-    for (std::size_t i = 0; i < named.size(); ++i) {
-        if (!SpelledExactly(named[i], onDisk[i])) {
-            return resolved.native();
-        }
-    }
-    return {};
-}
-
 // A name as a Linux mount stores it, UTF-8 or the disc's own bytes.
 std::string DiskNameForDisplay(const std::string& bytes) {
     return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes ? bytes : ForDisplay(bytes);
@@ -277,7 +239,6 @@ void DiscCheck::CheckFonts() {
                           "the font file is missing; its faces are drawn in substitutes");
             continue;
         }
-        NoticeCaseDifference(place, file, resolved, "the font file");
         if (Ui::PrivateFonts::AddFontFile(file)) {
             added.push_back(file);
         } else {
@@ -308,7 +269,6 @@ void DiscCheck::CheckCursor() {
                       "the cursor file is missing; the standard arrow is shown");
         return;
     }
-    NoticeCaseDifference(place, MainFormUnit::kCursorFile, resolved, "the cursor file");
     if (!Pictures::LoadCursorFromFile(MainFormUnit::kCursorFile)) {
         findings_.Add(TRule::CursorBroken, place,
                       "the cursor file is damaged or no cursor; the standard arrow is shown");
@@ -722,20 +682,7 @@ bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
         }
         return false;
     }
-    NoticeCaseDifference(place, name, resolved, what);
     return true;
-}
-
-void DiscCheck::NoticeCaseDifference(const Place& place, const std::string& name,
-                                     const fs::path& resolved, const char* what) {
-    const std::string onDisk = CaseDifference(name, resolved);
-    if (!onDisk.empty()) {
-        findings_.Add(TRule::LetterCase, place,
-                      std::string(what) + " " + Quoted(name) + " is found as \"" +
-                          DiskNameForDisplay(onDisk) +
-                          "\": the letter case differs, which only a disc that "
-                          "ignores case gets right");
-    }
 }
 
 void DiscCheck::SurveyContentFile(const std::string& page, const std::string& file,

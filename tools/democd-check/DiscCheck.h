@@ -65,15 +65,12 @@ class DiscCheck {
     void CheckPicture(const Place& place, const std::string& name, const char* what);
     // Documents, folders and addresses go to xdg-open.
     void CheckOpener(const Place& place);
-    // Reports a missing file as an error and a letter-case difference as a
-    // notice; true when the name leads to a regular file.
-    // The file a content file names, as found on disc, when it is a regular file.
+    // The file a content file names, as found on disc, when it is a regular
+    // file; reports a missing file or a non-file as an error otherwise.
     std::optional<std::filesystem::path> CheckNamedFile(const Place& place, const std::string& name,
                                                         const char* what);
     bool CheckResolvedFile(const Place& place, const std::string& name,
                            const std::filesystem::path& resolved, const char* what);
-    void NoticeCaseDifference(const Place& place, const std::string& name,
-                              const std::filesystem::path& resolved, const char* what);
     // The limits of the reader: sections beyond the section list, values
     // beyond their length. Each content file is surveyed once.
     // Image lists name the same picture twice on purpose; other files' sections are entries,

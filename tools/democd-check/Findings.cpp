@@ -15,8 +15,6 @@ constexpr TLevel N = TLevel::Notice;
 constexpr RuleInfo kRules[] = {
     {TRule::MissingFile, "missing-file", E, "a file a content file names does not exist"},
     {TRule::NotAFile, "not-a-file", E, "a name leads to a folder or other non-file"},
-    {TRule::LetterCase, "letter-case", N,
-     "a name is found only by ignoring letter case, as not every disc does"},
     {TRule::ShowsErr, "shows-err", E, "a key a page shows is missing, so \"###ERR\" shows"},
     {TRule::MissingKey, "missing-key", E,
      "a key an action or the start needs is missing or holds \"###ERR\""},

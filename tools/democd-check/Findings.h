@@ -20,7 +20,6 @@ enum class TLevel { Error, Notice };
 enum class TRule {
     MissingFile,
     NotAFile,
-    LetterCase,
     ShowsErr,
     MissingKey,
     HiddenEntry,
