@@ -158,7 +158,8 @@ EXPECTED = [
     ("error", "empty-command", r"data\games.d", "Item 7", "ActionA", "the command is empty", None),
     ("error", "unreachable-entry", r"data\games.d", f"Zfiller {FIRST_UNREACHABLE:02}", "", "can never be reached", None),
     ("notice", "font-broken", r"data\fonts\a.fx", "", "", "does not load", None),
-    ("notice", "font-missing", r"data\fonts\b.fx", "", "", "missing", None),
+    # The disc holds a.fx of the eight font files a.fx to h.fx.
+    ("notice", "font-missing", r"data\fonts", "", "", "7 font files missing (b.fx to h.fx): their faces", None),
     ("notice", "cursor-broken", r"data\cursors\a.cr", "", "", "damaged or no cursor", None),
     ("notice", "face-substituted", r"data\fonts", "", "", "no font file provides the face", None),
 ]
@@ -237,6 +238,22 @@ SMALL_DISCS = [
         "docs/".encode() + "Правила.txt".encode("cp1251"): b"rules\r\n",
     }, ("error", "missing-file", r"data\l.d", "Run", "ActionA", "does not exist",
         r"the name is written in UTF-8; save data\l.d as Windows-1251")),
+    # Eight font files, a.fx to h.fx: three missing, the others no fonts.
+    ("three font files missing and five broken", {
+        "data/menus.d": b"",
+        **{f"data/fonts/{letter}.fx": b"not a font" for letter in "befgh"},
+    }, [("notice", "font-missing", r"data\fonts", "", "",
+         "3 font files missing (a.fx, c.fx and d.fx): their faces are drawn in substitutes"),
+        ("notice", "font-broken", r"data\fonts", "", "", "5 font files do not load (b.fx and e.fx to h.fx)")]),
+    # "@Main" takes place 0 and the list shows places 1 to 38: of 45 entries
+    # the last seven are out of reach, reported once at the first of them.
+    ("a list of 45 entries", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
+        "data/l.d": content("[@Main]\nTitle=T\n" + "".join(f"[Entry {n:02}]\nTitleA=T\nInfoB=B\n" for n in range(1, 46))),
+    }, ("error", "unreachable-entry", r"data\l.d", "Entry 39", "",
+        "entries 39 to 45 in order, 7 of them, can never be reached: \"Entry 39\", \"Entry 40\", "
+        "\"Entry 41\" and 4 more")),
     ("a list without its @Main section", {
         "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
                                 "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
@@ -313,6 +330,7 @@ def check_broken_disc(root):
         or f["section"] in ("Web", "Folder", r"shots\wide.bmp"))]
     if unexpected:
         fail(f"reachable entries or openable commands reported: {unexpected}")
+    check_folded("the broken disc", findings)
     for place in FOUND_ALL_THE_SAME:
         reported = [f for f in findings if (f["file"], f["section"], f["key"]) == place]
         if reported:
@@ -329,7 +347,7 @@ TEXT_LINES = [
     "does not exist\n",
     f"data\\games.d:{TYPO_LINE}: error [missing-file] [Runs typo] ActionA: the command's file \"docs\\raedme.txt\" "
     "does not exist (the folder holds \"readme.txt\")\n",
-    "data\\fonts\\b.fx: notice [font-missing] the font file is missing",
+    "data\\fonts: notice [font-missing] 7 font files missing (b.fx to h.fx): their faces are drawn in substitutes\n",
 ]
 
 
@@ -379,7 +397,8 @@ def check_options(root, full):
     print("ok: an unknown rule is a usage error, told in JSON")
     result = subprocess.run([CHECKER, "--help"], capture_output=True)
     help_text = result.stdout.decode("utf-8")
-    rules = {row[1] for row in EXPECTED} | {row[2][1] for row in SMALL_DISCS}
+    rules = {row[1] for row in EXPECTED} | {one[1] for row in SMALL_DISCS
+                                             for one in (row[2] if isinstance(row[2], list) else [row[2]])}
     missing = [rule for rule in sorted(rules) if f"  {rule} " not in help_text]
     if result.returncode != 0 or missing or "--errors-only" not in help_text or "--ignore" not in help_text:
         fail(f"--help gives status {result.returncode} and lacks {missing}:\n{help_text}")
@@ -388,12 +407,27 @@ def check_options(root, full):
 
 def check_small_disc(root, what, expected):
     status, output = run(root, "--json")
-    level, rule, file, section, key, part, *hint = expected
-    found = [f for f in findings_of(output) if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
-             (level, rule, file, section, key) and part in f["message"] and (not hint or f["hint"] == hint[0])]
-    if status != 1 or not found:
-        fail(f"{what}: status {status}, expected {expected} in {output}")
+    findings = findings_of(output)
+    for one in expected if isinstance(expected, list) else [expected]:
+        level, rule, file, section, key, part, *hint = one
+        found = [f for f in findings if (f["level"], f["rule"], f["file"], f["section"], f["key"]) ==
+                 (level, rule, file, section, key) and part in f["message"] and (not hint or f["hint"] == hint[0])]
+        if status != 1 or not found:
+            fail(f"{what}: status {status}, expected {one} in {output}")
+    check_folded(what, findings)
     print(f"ok: {what} is reported")
+
+
+# Rules whose findings on one page are folded into one: the font files, the
+# entries a list cannot show.
+FOLDED_RULES = ("font-missing", "font-broken", "unreachable-entry")
+
+
+def check_folded(what, findings):
+    places = [(f["rule"], f["page"]) for f in findings if f["rule"] in FOLDED_RULES]
+    repeated = sorted({place for place in places if places.count(place) > 1})
+    if repeated:
+        fail(f"{what}: more than one finding of a rule on a page: {repeated}")
 
 
 # Places of the sample disc that name a file in another letter case than the

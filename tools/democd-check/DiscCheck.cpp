@@ -37,6 +37,28 @@ std::string Quoted(const std::string& discText) {
     return quoted.append(ForDisplay(discText)).append("\"");
 }
 
+// A count as the report writes it, with thousands separated: "2,043".
+std::string Counted(std::size_t number) {
+    const std::string digits = std::to_string(number);
+    std::string counted;
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) {
+            counted += ',';
+        }
+        counted += digits[index];
+    }
+    return counted;
+}
+
+// "a", "a and b", "a, b and c".
+std::string Enumerated(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        text += (index == 0 ? "" : index + 1 == items.size() ? " and " : ", ") + items[index];
+    }
+    return text;
+}
+
 bool IsMissing(const std::string& value) {
     return value == kMissing;
 }
@@ -200,6 +222,7 @@ bool OnNoExecMount(const fs::path& path) {
 }  // namespace
 
 const char* const DiscCheck::kMainPage = "main menu";
+const char* const DiscCheck::kFontFolder = "data\\fonts";
 
 void DiscCheck::Run() {
     findings_.Page(kMainPage);
@@ -231,26 +254,29 @@ void DiscCheck::RequireKey(const Place& place, const std::string& value,
 // window registers them itself when the pages are opened.
 void DiscCheck::CheckFonts() {
     std::vector<const char*> added;
-    for (const char* file : MainFormUnit::kFontFiles) {
-        const Place place{kMainPage, file, "", ""};
-        const fs::path resolved = PathResolver::ResolvePath(file);
-        if (!fs::exists(resolved)) {
-            findings_.Add(TRule::FontMissing, place,
-                          "the font file is missing; its faces are drawn in substitutes");
-            continue;
-        }
-        if (Ui::PrivateFonts::AddFontFile(file)) {
+    std::vector<std::size_t> missing;
+    std::vector<std::size_t> broken;
+    for (std::size_t index = 0; index < MainFormUnit::kFontFiles.size(); ++index) {
+        const char* file = MainFormUnit::kFontFiles[index];
+        if (!fs::exists(PathResolver::ResolvePath(file))) {
+            missing.push_back(index);
+        } else if (Ui::PrivateFonts::AddFontFile(file)) {
             added.push_back(file);
         } else {
-            findings_.Add(TRule::FontBroken, place, "the font file does not load; it adds no face");
+            broken.push_back(index);
         }
     }
+    AddFontFiles(TRule::FontMissing, missing,
+                 "the font file is missing; its faces are drawn in substitutes", "missing",
+                 "their faces are drawn in substitutes");
+    AddFontFiles(TRule::FontBroken, broken, "the font file does not load; it adds no face",
+                 "do not load", "they add no face");
     for (const char* face :
          {Assets::kRubricaFace, Assets::kPragmaticaFace, Assets::kPragmaticaCondFace}) {
         Ui::TFont font;
         font.SetName(face);
         if (!Ui::ResolveFont(font).faceFound) {
-            findings_.Add(TRule::FaceSubstituted, {kMainPage, "data\\fonts", "", ""},
+            findings_.Add(TRule::FaceSubstituted, {kMainPage, kFontFolder, "", ""},
                           std::string("no font file provides the face \"") + face +
                               "\"; it is drawn in \"" + std::string(Ui::SubstituteFace(face)) +
                               "\"");
@@ -259,6 +285,42 @@ void DiscCheck::CheckFonts() {
     for (const char* file : added) {
         Ui::PrivateFonts::RemoveFontFile(file);
     }
+}
+
+// A disc without its fonts lacks all eight alike: one finding names the
+// files, a run of three or more next to each other as a range.
+void DiscCheck::AddFontFiles(TRule rule, const std::vector<std::size_t>& files,
+                             const std::string& one, const std::string& what,
+                             const std::string& effect) {
+    if (files.size() == 1) {
+        findings_.Add(rule, {kMainPage, MainFormUnit::kFontFiles[files.front()], "", ""}, one);
+        return;
+    }
+    if (files.empty()) {
+        return;
+    }
+    const auto name = [](std::size_t index) {
+        const std::string_view file = MainFormUnit::kFontFiles[index];
+        return std::string(file.substr(file.rfind('\\') + 1));
+    };
+    std::vector<std::string> names;
+    for (std::size_t run = 0; run < files.size();) {
+        std::size_t end = run + 1;
+        while (end < files.size() && files[end] == files[end - 1] + 1) {
+            ++end;
+        }
+        if (end - run >= 3) {
+            names.push_back(name(files[run]) + " to " + name(files[end - 1]));
+        } else {
+            for (std::size_t index = run; index < end; ++index) {
+                names.push_back(name(files[index]));
+            }
+        }
+        run = end;
+    }
+    findings_.Add(
+        rule, {kMainPage, kFontFolder, "", ""},
+        Counted(files.size()) + " font files " + what + " (" + Enumerated(names) + "): " + effect);
 }
 
 void DiscCheck::CheckCursor() {
@@ -463,12 +525,40 @@ void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string
                                   "list") +
                           (entry == entries.begin() ? " and this entry is never shown" : ""));
     }
-    for (std::size_t index = ListFormUnit::kShownEntries + 1; index < entries.size(); ++index) {
-        findings_.Add(TRule::UnreachableEntry, {place.page, place.file, entries[index], ""},
-                      "the list shows " + std::to_string(ListFormUnit::kShownEntries) +
-                          " entries; this one, number " + std::to_string(index) +
-                          " in order, can never be reached");
+    // A list that outgrows the page loses all its later entries at once: one
+    // finding, at the first of them, says which.
+    const std::size_t first = ListFormUnit::kShownEntries + 1;
+    if (first >= entries.size()) {
+        return;
     }
+    const std::size_t last = entries.size() - 1;
+    const std::string shows =
+        "the list shows " + std::to_string(ListFormUnit::kShownEntries) + " entries; ";
+    const Place at{place.page, place.file, entries[first], ""};
+    if (first == last) {
+        findings_.Add(
+            TRule::UnreachableEntry, at,
+            shows + "this one, number " + Counted(first) + " in order, can never be reached");
+        return;
+    }
+    std::vector<std::string> names;
+    for (std::size_t index = first; index <= last && names.size() < kNamedEntries; ++index) {
+        if (ForDisplay(entries[index]).size() > kShortName) {
+            break;
+        }
+        names.push_back(Quoted(entries[index]));
+    }
+    if (names.size() < std::min(kNamedEntries, last - first + 1)) {
+        names.clear();
+    }
+    const std::size_t unnamed = last - first + 1 - names.size();
+    if (!names.empty() && unnamed > 0) {
+        names.push_back(Counted(unnamed) + " more");
+    }
+    findings_.Add(TRule::UnreachableEntry, at,
+                  shows + "entries " + Counted(first) + " to " + Counted(last) + " in order, " +
+                      Counted(last - first + 1) + " of them, can never be reached" +
+                      (names.empty() ? "" : ": " + Enumerated(names)));
 }
 
 void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,

@@ -42,9 +42,16 @@ class DiscCheck {
     // the walk read; 0 when unknown.
     std::size_t LineOf(const Finding& finding) const;
     static const char* const kMainPage;
+    // Where findings on the fonts as a whole stand.
+    static const char* const kFontFolder;
 
   private:
     void CheckFonts();
+    // One finding for the font files at these indexes of the disc's list:
+    // the message "one" at a single file, else "N font files <what> (names):
+    // <effect>" at the fonts folder.
+    void AddFontFiles(TRule rule, const std::vector<std::size_t>& files, const std::string& one,
+                      const std::string& what, const std::string& effect);
     void CheckCursor();
     void CheckMenu();
     // True when the entry is shown.
@@ -92,6 +99,10 @@ class DiscCheck {
         std::map<std::string, std::size_t> foldedSections;
         std::map<std::pair<std::string, std::string>, std::size_t> keys;
     };
+
+    // Unreachable list entries are named when the first few are this short.
+    static constexpr std::size_t kNamedEntries = 3;
+    static constexpr std::size_t kShortName = 24;
 
     Findings& findings_;
     std::map<std::string, ContentLines> lines_;
