@@ -70,17 +70,22 @@ DiscSearch::Places SystemPlaces() {
     return places;
 }
 
+// One place a line, so that the box breaks its lines between places rather than inside a path.
 QString WhereLooked(const DiscSearch::Places& places) {
     QStringList media;
     for (const fs::path& folder : DiscSearch::MediaFolders(places.user)) {
         media << Shown(folder);
     }
     const QString last = media.takeLast();
+    const auto folder = [](const QString& what, const fs::path& path) {
+        return path.empty() ? what : what + ", " + Shown(path);
+    };
     return QString(
-               "Looked for data/menus.d in the working folder (%1), in the program's folder "
-               "(%2) and on the discs mounted in %3.")
-        .arg(Shown(places.workingFolder), Shown(places.programFolder),
-             media.join(", ") + " and " + last);
+               "Looked for data/menus.d in:\n\u2022 %1\n\u2022 %2\n\u2022 every disc mounted in "
+               "a folder of %3")
+        .arg(folder("the working folder", places.workingFolder),
+             folder("the program's folder", places.programFolder),
+             media.join(", ") + " or " + last);
 }
 
 int Enter(const fs::path& folder) {
