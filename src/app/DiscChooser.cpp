@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "assets/FontFaces.h"
 #include "assets/MenuStyle.h"
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
@@ -35,11 +34,7 @@ TDiscChooser::TDiscChooser(Ui::TForm* owner) : Ui::TForm(owner) {
 
     heading_ = Add<Ui::TLabel>("HeadingLabel");
     heading_->SetBounds(kMargin, 14, kWidth - 2 * kMargin, 20);
-    heading_->Font().SetName(Assets::kPragmaticaFace);
-    heading_->Font().SetHeight(-11);
-    heading_->Font().SetColor(Ui::clWhite);
-    heading_->SetTransparent(true);
-    heading_->SetCursor(Assets::kOwnCursor);
+    Assets::StyleStatusLabel(*heading_, Ui::clWhite);
     heading_->SetCaption("Several demo discs are here. Choose one:");
 }
 

@@ -65,15 +65,15 @@ DiscSearch::Places SystemPlaces() {
     places.workingFolder = fs::current_path(error);
     places.programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
     places.systemRoot = SystemRoot();
-    places.mountTable = ReadMountTable(places.systemRoot);
-    places.user = UserName();
+    places.mountTable = [root = places.systemRoot] { return ReadMountTable(root); };
+    places.user = UserName;
     return places;
 }
 
 // One place a line, so that the box breaks its lines between places rather than inside a path.
 QString WhereLooked(const DiscSearch::Places& places) {
     QStringList media;
-    for (const fs::path& folder : DiscSearch::MediaFolders(places.user)) {
+    for (const fs::path& folder : DiscSearch::MediaFolders(places.user())) {
         media << Shown(folder);
     }
     const QString last = media.takeLast();
@@ -88,12 +88,13 @@ QString WhereLooked(const DiscSearch::Places& places) {
              media.join(", ") + " or " + last);
 }
 
-int Enter(const fs::path& folder) {
+// The exit status when the folder cannot be entered.
+std::optional<int> Enter(const fs::path& folder) {
     if (chdir(folder.c_str()) != 0) {
         return NoDisc(QString("%1 cannot be opened: %2.")
                           .arg(Shown(folder), QString::fromLocal8Bit(std::strerror(errno))));
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::string HostName() {
@@ -108,7 +109,7 @@ std::optional<int> EnterNamedDisc(const std::string& argument) {
                               "computer.")
                           .arg(QFile::decodeName(QByteArray::fromStdString(argument))));
     }
-    if (const int status = Enter(*folder); status != 0) {
+    if (const std::optional<int> status = Enter(*folder)) {
         return status;
     }
     if (!DiscSearch::HoldsDisc(".")) {
@@ -135,10 +136,7 @@ std::optional<int> EnterFoundDisc() {
         }
         chosen = *choice;
     }
-    if (const int status = Enter(discs[chosen].root); status != 0) {
-        return status;
-    }
-    return std::nullopt;
+    return Enter(discs[chosen].root);
 }
 
 }  // namespace

@@ -23,4 +23,14 @@ void StyleMenuLabel(Ui::TLabel& label) {
     label.SetCursor(kOwnCursor);
 }
 
+void StyleStatusLabel(Ui::TLabel& label, Ui::TColor color) {
+    label.Font().SetName(kPragmaticaFace);
+    label.Font().SetHeight(-11);
+    label.Font().SetColor(color);
+    label.Font().SetCharset(Ui::TFontCharset::Ansi);
+    label.SetTransparent(true);
+    label.SetWordWrap(true);
+    label.SetCursor(kOwnCursor);
+}
+
 }  // namespace Assets

@@ -117,4 +117,16 @@ std::optional<unsigned char> TakeUtf8Character(std::string_view& utf8) {
     return byte;
 }
 
+std::optional<std::string> FromUtf8(std::string_view utf8) {
+    std::string bytes;
+    while (!utf8.empty()) {
+        const std::optional<unsigned char> byte = TakeUtf8Character(utf8);
+        if (!byte) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes;
+}
+
 }  // namespace CodePage1251

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The disc's code page. Texts are drawn through it, and file names in content files are written in
@@ -20,5 +21,9 @@ std::optional<unsigned char> FromUnicode(char32_t character);
 // text is then left as it was). Reading a name one character at a time lets a comparison stop at
 // the first difference.
 std::optional<unsigned char> TakeUtf8Character(std::string_view& utf8);
+
+// The whole of UTF-8 text in this code page, or nothing when the text is not well-formed UTF-8 or
+// holds a character the code page cannot write.
+std::optional<std::string> FromUtf8(std::string_view utf8);
 
 }  // namespace CodePage1251

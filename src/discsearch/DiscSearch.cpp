@@ -11,15 +11,13 @@
 
 #include "content/CodePage1251.h"
 #include "content/DataFileUnit.h"
+#include "content/MenuFile.h"
 #include "content/PathResolver.h"
 #include "discsearch/MountTable.h"
 
 namespace DiscSearch {
 namespace fs = std::filesystem;
 namespace {
-
-constexpr std::string_view kMenuFile = "data\\menus.d";
-constexpr int kMenuEntries = 10;
 
 std::optional<std::pair<dev_t, ino_t>> Identity(const fs::path& folder) {
     struct stat status {};
@@ -47,10 +45,10 @@ Disc DiscAt(const fs::path& root, const fs::path& name) {
 }
 
 std::vector<Disc> MountedDiscs(const Places& places) {
-    const std::vector<fs::path> mediaFolders = MediaFolders(places.user);
+    const std::vector<fs::path> mediaFolders = MediaFolders(places.user());
     std::vector<Disc> discs;
     std::vector<std::pair<dev_t, ino_t>> seen;
-    for (const std::string& point : MountPoints(places.mountTable)) {
+    for (const std::string& point : MountPoints(places.mountTable())) {
         const fs::path mountPoint(point);
         if (!mountPoint.is_absolute() || !InMediaFolder(mountPoint, mediaFolders)) {
             continue;
@@ -68,13 +66,11 @@ std::vector<Disc> MountedDiscs(const Places& places) {
 }
 
 std::string Read(const std::string& file, int entry, const std::string& key) {
-    return DataFileUnit::ReadDataString(file, "Menu" + std::to_string(entry), key);
+    return DataFileUnit::ReadDataString(file, MenuFile::Section(entry), key);
 }
 
-// As the main menu decides which entries show.
 bool Shown(const std::string& file, int entry) {
-    return Read(file, entry, "Caption") != DataFileUnit::kMissingString &&
-           Read(file, entry, "Action") != DataFileUnit::kMissingString;
+    return MenuFile::Shown(Read(file, entry, "Caption"), Read(file, entry, "Action"));
 }
 
 // The disc's files are read by the names the pages read them by, from the disc's root, as the
@@ -113,23 +109,10 @@ std::string Printable(std::string bytes) {
     return bytes;
 }
 
-std::string InDiscCodePage(std::string_view name) {
-    std::string bytes;
-    std::string_view rest = name;
-    while (!rest.empty()) {
-        const std::optional<unsigned char> byte = CodePage1251::TakeUtf8Character(rest);
-        if (!byte) {
-            return std::string(name);
-        }
-        bytes += static_cast<char>(*byte);
-    }
-    return bytes;
-}
-
 }  // namespace
 
 bool HoldsDisc(const fs::path& root) {
-    const fs::path menu = PathResolver::ResolvePathIn(root, kMenuFile);
+    const fs::path menu = PathResolver::ResolvePathIn(root, MenuFile::kName);
     std::error_code error;
     return fs::is_regular_file(menu, error) && access(menu.c_str(), R_OK) == 0;
 }
@@ -159,8 +142,8 @@ std::string MenuTitle(const fs::path& root) {
     if (!disc.Entered()) {
         return {};
     }
-    const std::string file(kMenuFile);
-    for (int entry = 1; entry <= kMenuEntries; ++entry) {
+    const std::string file(MenuFile::kName);
+    for (int entry = 1; entry <= MenuFile::kEntries; ++entry) {
         if (Shown(file, entry) && Read(file, entry, "Action") == "about") {
             const std::string aboutFile = "data\\" + Read(file, entry, "Parameter");
             const std::string info = DataFileUnit::ReadDataString(aboutFile, "about", "infoA");
@@ -171,10 +154,10 @@ std::string MenuTitle(const fs::path& root) {
         }
     }
     const std::int32_t start = DataFileUnit::ReadDataInteger(file, "Main", "ActiveMenuItem");
-    if (start >= 1 && start <= kMenuEntries && Shown(file, start)) {
+    if (start >= 1 && start <= MenuFile::kEntries && Shown(file, start)) {
         return Read(file, start, "Caption");
     }
-    for (int entry = 1; entry <= kMenuEntries; ++entry) {
+    for (int entry = 1; entry <= MenuFile::kEntries; ++entry) {
         if (Shown(file, entry)) {
             return Read(file, entry, "Caption");
         }
@@ -185,7 +168,7 @@ std::string MenuTitle(const fs::path& root) {
 std::string ChooserLine(const Disc& disc) {
     constexpr std::string_view kDash = " \x97 ";
     const std::string title = MenuTitle(disc.root);
-    std::string line = Printable(InDiscCodePage(disc.label));
+    std::string line = Printable(CodePage1251::FromUtf8(disc.label).value_or(disc.label));
     if (!title.empty()) {
         line += kDash;
         line += title;

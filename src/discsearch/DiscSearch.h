@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ struct Places {
     std::filesystem::path workingFolder;
     // The folder of the program's executable: a disc that carries the program in its root.
     std::filesystem::path programFolder;
-    // The system's mount table, in the kernel's format.
-    std::string mountTable;
-    // The user whose media folders count.
-    std::string user;
+    // The system's mount table, in the kernel's format, and the user whose media folders count.
+    // Asked for only when neither folder above holds a disc: a program started in a disc's root,
+    // as it mostly is, reads neither on its way to the first frame.
+    std::function<std::string()> mountTable;
+    std::function<std::string()> user;
     // Taken as the root of the mount table's paths: "/" on a running system, a scratch folder in
     // tests.
     std::filesystem::path systemRoot = "/";

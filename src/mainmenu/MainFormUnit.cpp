@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "assets/BuiltInPictures.h"
-#include "assets/FontFaces.h"
 #include "assets/MenuStyle.h"
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
@@ -33,7 +32,7 @@ const std::array<const char*, 8> kFontFiles = {
     "data\\fonts\\a.fx", "data\\fonts\\b.fx", "data\\fonts\\c.fx", "data\\fonts\\d.fx",
     "data\\fonts\\e.fx", "data\\fonts\\f.fx", "data\\fonts\\g.fx", "data\\fonts\\h.fx"};
 const char* const kCursorFile = "data\\cursors\\a.cr";
-const char* const kMenuFile = "data\\menus.d";
+const char* const kMenuFile = MenuFile::kName;
 
 namespace {
 
@@ -51,10 +50,6 @@ bool IsMenuEntry(int number) {
 // that is missing, not a number or out of range selects nothing.
 int StartEntry(int configured) {
     return configured >= 0 && configured <= kMenuEntries ? configured : 0;
-}
-
-std::string MenuSection(int number) {
-    return "Menu" + std::to_string(number);
 }
 
 }  // namespace
@@ -124,14 +119,8 @@ void TMainForm::BuildControls() {
 
     MainStatusLabel = Add<Ui::TLabel>("MainStatusLabel");
     MainStatusLabel->SetBounds(148, 435, 357, 40);
-    MainStatusLabel->Font().SetName(Assets::kPragmaticaFace);
-    MainStatusLabel->Font().SetHeight(-11);
-    MainStatusLabel->Font().SetColor(Ui::clWhite);
-    MainStatusLabel->Font().SetCharset(Ui::TFontCharset::Ansi);
+    Assets::StyleStatusLabel(*MainStatusLabel, Ui::clWhite);
     MainStatusLabel->SetColor(Ui::clNavy);
-    MainStatusLabel->SetTransparent(true);
-    MainStatusLabel->SetWordWrap(true);
-    MainStatusLabel->SetCursor(Assets::kOwnCursor);
 
     ExitButtonImage = Add<Ui::TImage>("ExitButtonImage");
     ExitButtonImage->SetBounds(592, 2, 44, 14);
@@ -186,14 +175,13 @@ void TMainForm::FormClose(Ui::TComponent* /*Sender*/, Ui::TCloseAction& /*Action
 void TMainForm::LoadMenus() {
     for (int n = 1; n <= kMenuEntries; ++n) {
         MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];
-        const std::string section = MenuSection(n);
+        const std::string section = MenuFile::Section(n);
         entry.Caption = DataFileUnit::ReadDataString(kMenuFile, section, "Caption");
         entry.Action = DataFileUnit::ReadDataString(kMenuFile, section, "Action");
         entry.Parameter = DataFileUnit::ReadDataString(kMenuFile, section, "Parameter");
         entry.Comment = TextConversion::ConvertLineBreaks(
             DataFileUnit::ReadDataString(kMenuFile, section, "Comment"));
-        entry.Shown = entry.Caption != DataFileUnit::kMissingString &&
-                      entry.Action != DataFileUnit::kMissingString;
+        entry.Shown = MenuFile::Shown(entry.Caption, entry.Action);
     }
     for (int n = 1; n <= kMenuEntries; ++n) {
         const MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];

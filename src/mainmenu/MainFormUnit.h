@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/MenuFile.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -21,7 +22,7 @@ struct MenuAction {
     bool Shown = false;
 };
 
-inline constexpr int kMenuEntries = 10;
+inline constexpr int kMenuEntries = MenuFile::kEntries;
 
 // Entries 1 to 10 are the menu's places; entry 0 is CurrentAction, the copy
 // of the selected entry from which the pages learn their content file.

@@ -1,7 +1,7 @@
 #include "pages/AboutFormUnit.h"
 
 #include "assets/BuiltInPictures.h"
-#include "assets/FontFaces.h"
+#include "assets/MenuStyle.h"
 #include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
@@ -54,13 +54,7 @@ TAboutForm::TAboutForm(Ui::TForm* owner) : Ui::TForm(owner) {
 Ui::TLabel* TAboutForm::AddInfoLabel(const char* name, int top, int height, Ui::TColor color) {
     auto* label = Add<Ui::TLabel>(name);
     label->SetBounds(16, top, 297, height);
-    label->Font().SetName(Assets::kPragmaticaFace);
-    label->Font().SetHeight(-11);
-    label->Font().SetColor(color);
-    label->Font().SetCharset(Ui::TFontCharset::Ansi);
-    label->SetTransparent(true);
-    label->SetWordWrap(true);
-    label->SetCursor(Assets::kOwnCursor);
+    Assets::StyleStatusLabel(*label, color);
     return label;
 }
 

@@ -42,6 +42,18 @@ bool HasAtom(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t prope
     return found;
 }
 
+// Interned once: each asking is a round trip to the X server, and every page's first show asks.
+struct TaskBarAtoms {
+    xcb_atom_t state;
+    xcb_atom_t skip;
+};
+
+const TaskBarAtoms& TaskBarAtomsOf(xcb_connection_t* connection) {
+    static const TaskBarAtoms atoms{Atom(connection, "_NET_WM_STATE"),
+                                    Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")};
+    return atoms;
+}
+
 }  // namespace
 
 void KeepOutOfTaskBars(QWidget& window) {
@@ -50,8 +62,7 @@ void KeepOutOfTaskBars(QWidget& window) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const auto [state, skip] = TaskBarAtomsOf(connection);
     if (state != XCB_ATOM_NONE && skip != XCB_ATOM_NONE && !HasAtom(connection, id, state, skip)) {
         xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1,
                             &skip);

@@ -12,6 +12,7 @@
 #include "content/CaseFold.h"
 #include "content/CodePage1251.h"
 #include "content/DataFileUnit.h"
+#include "content/MenuFile.h"
 #include "content/PathResolver.h"
 #include "content/SectionList.h"
 #include "content/ValueLookup.h"
@@ -187,17 +188,9 @@ std::string NearestName(const fs::path& missing) {
 // The name in the disc's code page when the content file holds it in UTF-8,
 // letters beyond ASCII and all; nothing for any other name.
 std::optional<std::string> Utf8NameIn1251(std::string_view name) {
-    std::string bytes;
-    bool beyondAscii = false;
-    while (!name.empty()) {
-        beyondAscii = beyondAscii || static_cast<unsigned char>(name.front()) >= 0x80;
-        const std::optional<unsigned char> byte = CodePage1251::TakeUtf8Character(name);
-        if (!byte) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(*byte);
-    }
-    return beyondAscii ? std::optional(bytes) : std::nullopt;
+    const bool beyondAscii = std::any_of(
+        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii ? CodePage1251::FromUtf8(name) : std::nullopt;
 }
 
 // What would mend a name that leads nowhere: a content file saved in UTF-8
@@ -361,7 +354,7 @@ void DiscCheck::CheckMenu() {
 }
 
 bool DiscCheck::CheckMenuEntry(int number) {
-    const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(number), ""};
+    const Place entry{kMainPage, MainFormUnit::kMenuFile, MenuFile::Section(number), ""};
     const std::string caption = ReadKey(WithKey(entry, "Caption"));
     const std::string action = ReadKey(WithKey(entry, "Action"));
     if (IsMissing(caption) && IsMissing(action)) {
@@ -453,7 +446,7 @@ void DiscCheck::CheckStartEntry() {
     if (*number == 0) {
         return;
     }
-    const Place entry{kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(*number), ""};
+    const Place entry{kMainPage, MainFormUnit::kMenuFile, MenuFile::Section(*number), ""};
     const std::string action = ReadKey(WithKey(entry, "Action"));
     if (IsMissing(ReadKey(WithKey(entry, "Caption"))) || IsMissing(action)) {
         // The hidden entry is selected all the same: its comment stands in the

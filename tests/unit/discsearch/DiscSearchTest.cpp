@@ -177,10 +177,12 @@ TEST(DiscSearch, LooksInTheWorkingFolderTheProgramFolderThenMountedMedia) {
         places.workingFolder = root.Path() / c.workingFolder;
         places.programFolder = root.Path() / c.programFolder;
         places.systemRoot = root.Path();
-        places.user = "reader";
+        places.user = [] { return std::string("reader"); };
+        std::string table;
         for (const char* point : c.mountPoints) {
-            places.mountTable += std::string("/dev/sr0 ") + point + " iso9660 ro 0 0\n";
+            table += std::string("/dev/sr0 ") + point + " iso9660 ro 0 0\n";
         }
+        places.mountTable = [table] { return table; };
         std::vector<fs::path> found;
         for (const DiscSearch::Disc& disc : DiscSearch::FindDiscs(places)) {
             found.push_back(disc.root.lexically_relative(root.Path()).lexically_normal());
