@@ -40,9 +40,10 @@ namespace {
 
 std::optional<std::string> LookUp(const std::string& fileName, const std::string& section,
                                   const std::string& key) {
-    ValueLookup lookup(section, key);
+    const std::string_view keys[] = {key};
+    ValueLookup lookup(section, keys);
     ScanContentFile(fileName, lookup);
-    return lookup.Value();
+    return lookup.Values().front();
 }
 
 // The digits after a hexadecimal prefix, or nothing when the text has no such prefix.
@@ -95,6 +96,18 @@ std::optional<std::int32_t> ParseDecimal(std::string_view text) {
 std::string ReadDataString(const std::string& fileName, const std::string& section,
                            const std::string& key) {
     return LookUp(fileName, section, key).value_or(std::string(kMissingString));
+}
+
+std::vector<std::string> ReadDataStrings(const std::string& fileName, std::string_view section,
+                                         std::span<const std::string_view> keys) {
+    ValueLookup lookup(section, keys);
+    ScanContentFile(fileName, lookup);
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (const std::optional<std::string>& value : lookup.Values()) {
+        values.push_back(value.value_or(std::string(kMissingString)));
+    }
+    return values;
 }
 
 std::int32_t ReadDataInteger(const std::string& fileName, const std::string& section,

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ inline constexpr std::int32_t kMissingInteger = -12345;
 
 std::string ReadDataString(const std::string& fileName, const std::string& section,
                            const std::string& key);
+
+// The values of several keys of one section, in the order of the keys, each as ReadDataString
+// reads it, in one pass over the file.
+std::vector<std::string> ReadDataStrings(const std::string& fileName, std::string_view section,
+                                         std::span<const std::string_view> keys);
 
 // The value read by ReadDataString and parsed by ParseInteger, or kMissingInteger when the key is
 // missing or not an integer.

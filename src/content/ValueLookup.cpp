@@ -36,13 +36,20 @@ std::string FinishValue(const TrimmedField& value) {
 
 }  // namespace
 
+ValueLookup::ValueLookup(std::string_view section, std::span<const std::string_view> keys)
+    : section_(section), keys_(keys), values_(keys.size()) {
+    for (const std::string_view key : keys) {
+        longestKey_ = std::max(longestKey_, key.size());
+    }
+}
+
 std::size_t ValueLookup::SectionNameLimit() const {
     return section_.size();
 }
 
 void ValueLookup::OnSection(const TrimmedField& name) {
     if (stage_ == Stage::InSection) {
-        // The key is looked for in the first section of the wanted name only; a later section
+        // The keys are looked for in the first section of the wanted name only; a later section
         // of the same name is never searched.
         stage_ = Stage::Done;
     } else if (IsNamed(name, section_)) {
@@ -54,20 +61,29 @@ std::optional<std::size_t> ValueLookup::KeyNameLimit() const {
     if (stage_ != Stage::InSection) {
         return std::nullopt;
     }
-    return key_.size();
+    return longestKey_;
 }
 
+// A key written again in the section is passed over: its first value stands.
 std::optional<std::size_t> ValueLookup::OnKey(const TrimmedField& key) {
-    if (!IsNamed(key, key_)) {
-        return std::nullopt;
+    for (std::size_t index = 0; index < keys_.size(); ++index) {
+        if (!values_[index] && IsNamed(key, keys_[index])) {
+            pending_ = index;
+            // One byte more than the longest value, for an opening quotation mark that is
+            // removed.
+            return kMaxValueLength + 1;
+        }
     }
-    // One byte more than the longest value, for an opening quotation mark that is removed.
-    return kMaxValueLength + 1;
+    return std::nullopt;
 }
 
 void ValueLookup::OnValue(const TrimmedField& value) {
-    value_ = FinishValue(value);
-    stage_ = Stage::Done;
+    values_[pending_] = FinishValue(value);
+    ++found_;
+}
+
+bool ValueLookup::IsDone() const {
+    return stage_ == Stage::Done || found_ == keys_.size();
 }
 
 }  // namespace DataFileUnit

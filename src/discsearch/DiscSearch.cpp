@@ -11,8 +11,8 @@
 
 #include "content/CodePage1251.h"
 #include "content/DataFileUnit.h"
-#include "content/MenuFile.h"
 #include "content/PathResolver.h"
+#include "disc/DiscPages.h"
 #include "discsearch/MountTable.h"
 
 namespace DiscSearch {
@@ -65,14 +65,6 @@ std::vector<Disc> MountedDiscs(const Places& places) {
     return discs;
 }
 
-std::string Read(const std::string& file, int entry, const std::string& key) {
-    return DataFileUnit::ReadDataString(file, MenuFile::Section(entry), key);
-}
-
-bool Shown(const std::string& file, int entry) {
-    return MenuFile::Shown(Read(file, entry, "Caption"), Read(file, entry, "Action"));
-}
-
 // The disc's files are read by the names the pages read them by, from the disc's root, as the
 // shell will: a root's own path may hold a "\", which the resolver takes for a separator. The
 // working directory is back where it was when the object goes.
@@ -112,7 +104,7 @@ std::string Printable(std::string bytes) {
 }  // namespace
 
 bool HoldsDisc(const fs::path& root) {
-    const fs::path menu = PathResolver::ResolvePathIn(root, MenuFile::kName);
+    const fs::path menu = PathResolver::ResolvePathIn(root, DiscPages::kMenuFile);
     std::error_code error;
     return fs::is_regular_file(menu, error) && access(menu.c_str(), R_OK) == 0;
 }
@@ -142,24 +134,30 @@ std::string MenuTitle(const fs::path& root) {
     if (!disc.Entered()) {
         return {};
     }
-    const std::string file(MenuFile::kName);
-    for (int entry = 1; entry <= MenuFile::kEntries; ++entry) {
-        if (Shown(file, entry) && Read(file, entry, "Action") == "about") {
-            const std::string aboutFile = "data\\" + Read(file, entry, "Parameter");
-            const std::string info = DataFileUnit::ReadDataString(aboutFile, "about", "infoA");
-            if (info != DataFileUnit::kMissingString && !info.empty() && info[0] != '|') {
-                return info.substr(0, info.find('|'));
+    std::vector<DiscPages::MenuEntry> entries;
+    for (int number = 1; number <= DiscPages::kMenuEntries; ++number) {
+        entries.push_back(DiscPages::ReadMenuEntry(number));
+    }
+    const auto shown = [&entries](int number) {
+        return number >= 1 && number <= DiscPages::kMenuEntries &&
+               entries[static_cast<std::size_t>(number - 1)].Shown();
+    };
+    for (const DiscPages::MenuEntry& entry : entries) {
+        if (entry.Shown() && entry.Opens() == DiscPages::TPage::About) {
+            const DiscPages::Value info = DiscPages::ReadAboutPage(entry.PageFile()).infoA;
+            if (info.IsSet() && info.text[0] != '|') {
+                return info.text.substr(0, info.text.find('|'));
             }
             break;
         }
     }
-    const std::int32_t start = DataFileUnit::ReadDataInteger(file, "Main", "ActiveMenuItem");
-    if (start >= 1 && start <= MenuFile::kEntries && Shown(file, start)) {
-        return Read(file, start, "Caption");
+    const int start = DiscPages::ReadMenuSettings().StartEntry();
+    if (shown(start)) {
+        return entries[static_cast<std::size_t>(start - 1)].caption.text;
     }
-    for (int entry = 1; entry <= MenuFile::kEntries; ++entry) {
-        if (Shown(file, entry)) {
-            return Read(file, entry, "Caption");
+    for (const DiscPages::MenuEntry& entry : entries) {
+        if (entry.Shown()) {
+            return entry.caption.text;
         }
     }
     return {};

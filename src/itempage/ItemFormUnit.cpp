@@ -9,8 +9,8 @@
 #include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
-#include "content/DataFileUnit.h"
 #include "content/TextConversion.h"
+#include "disc/DiscPages.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pictures/PictureFiles.h"
 #include "pictures/RichTextPictures.h"
@@ -36,8 +36,6 @@ using Ui::TComponent;
 using Ui::TMouseButton;
 using Ui::TShiftState;
 
-constexpr char kMissing[] = "###ERR";
-constexpr char kPrintAction[] = "print";
 constexpr char kPrintJobTitle[] = "Article";
 // Lines of an article that fill the box.
 constexpr int kLinesPerView = 31;
@@ -48,10 +46,11 @@ constexpr int kThumbTravel = 336;
 constexpr int kFirstRepeatMs = 600;
 constexpr int kRepeatMs = 100;
 
-// The picture frame at rest, and enlarged over almost the whole page.
-constexpr QRect kFrameAtRest(375, 14, 125, 94);
-constexpr QRect kFrameEnlarged(0, 12, 500, 375);
-constexpr int kFrameTopAtRest = 14;
+constexpr QRect ToRect(DiscPages::TFrame frame) {
+    return {frame.left, frame.top, frame.width, frame.height};
+}
+constexpr QRect kFrameAtRest = ToRect(DiscPages::kFrameAtRest);
+constexpr QRect kFrameEnlarged = ToRect(DiscPages::kFrameEnlarged);
 
 // Wingdings glyphs of the arrows and the scroll thumb.
 constexpr char kUpArrow = '\xE9';
@@ -93,11 +92,6 @@ Ui::TShape* AddShape(Ui::TForm& form, const char* name, QRect bounds, Ui::TColor
     shape->SetPenWidth(outlineWidth);
     shape->SetCursor(Assets::kOwnCursor);
     return shape;
-}
-
-// A key's text, or the empty text when the key is absent.
-std::string EmptyWhenMissing(std::string value) {
-    return value == kMissing ? std::string() : value;
 }
 
 // The tops of the two descriptions, moved up where a subtitle or a short
@@ -349,30 +343,23 @@ void TItemForm::BuildControls() {
     ScrollTimer->SetOnTimer([this](TComponent* sender) { ScrollTimerTimer(sender); });
 }
 
-std::string TItemForm::ReadItemString(const char* key) const {
-    return DataFileUnit::ReadDataString(itemFile_, section_, key);
-}
-
 void TItemForm::FormCreate(TComponent* /*Sender*/) {
-    itemFile_ = MainFormUnit::CurrentItemFile;
-    section_ = MainFormUnit::CurrentSection;
+    item_ = DiscPages::ReadItem(MainFormUnit::CurrentItemFile, MainFormUnit::CurrentSection);
     GalleryMode = false;
     RegisterDiscPictureFormats();
 
-    TitleLabelA->SetCaption(ReadItemString("TitleA"));
-    TitleLabelB->SetCaption(EmptyWhenMissing(ReadItemString("TitleB")));
-    InfoLabelA->SetCaption(
-        TextConversion::ConvertLineBreaks(EmptyWhenMissing(ReadItemString("InfoA"))));
+    TitleLabelA->SetCaption(item_.titleA.text);
+    TitleLabelB->SetCaption(item_.titleB.OrEmpty());
+    InfoLabelA->SetCaption(TextConversion::ConvertLineBreaks(item_.infoA.OrEmpty()));
     const bool hasSubtitle = !TitleLabelB->Caption().empty();
     InfoLabelA->SetTop(ShortDescriptionTop(hasSubtitle));
-    InfoLabelB->SetCaption(TextConversion::ConvertLineBreaks(ReadItemString("InfoB")));
+    InfoLabelB->SetCaption(TextConversion::ConvertLineBreaks(item_.infoB.text));
     InfoLabelB->SetTop(LongDescriptionTop(hasSubtitle, !InfoLabelA->Caption().empty()));
 
     // A bad icon leaves the frame hidden and the rest of the page whole.
     try {
-        const std::string icon = ReadItemString("Icon");
-        if (!icon.empty() && icon != kMissing) {
-            Pictures::LoadFromFile(ScreenShot->Picture(), icon);
+        if (item_.NamesIcon()) {
+            Pictures::LoadFromFile(ScreenShot->Picture(), item_.icon.text);
             Ui::Application().ProcessMessagesWithoutInput();
             ScreenShot->Show();
             ShotBorder->Show();
@@ -380,31 +367,28 @@ void TItemForm::FormCreate(TComponent* /*Sender*/) {
     } catch (...) {
     }
 
-    MenuLabel01->SetCaption(ReadItemString("CaptionA"));
-    if (MenuLabel01->Caption() != kMissing) {
+    MenuLabel01->SetCaption(item_.buttonA.caption.text);
+    if (item_.buttonA.Shown()) {
         MenuLabel01->Show();
         MenuBox01->Show();
     }
-    MenuLabel02->SetCaption(ReadItemString("CaptionB"));
-    if (MenuLabel02->Caption() != kMissing) {
+    MenuLabel02->SetCaption(item_.buttonB.caption.text);
+    if (item_.buttonB.Shown()) {
         MenuLabel02->Show();
         MenuBox02->Show();
     }
-    MenuLabel03->SetCaption(ReadItemString("CaptionC"));
-    if (MenuLabel03->Caption() == kMissing) {
-        MenuLabel03->SetCaption("BACK");
-    }
+    MenuLabel03->SetCaption(item_.BackCaption());
 
     ArticleText->Clear();
     // A failure anywhere here leaves the page as the steps above made it.
     try {
-        const std::string article = ReadItemString("article");
-        if (article != kMissing && !article.empty()) {
-            LoadArticle(article);
-            const std::string imageList = ReadItemString("imagelist");
-            if (imageList != kMissing && !imageList.empty()) {
-                SetUpGallery(imageList);
-            }
+        bool articleLoaded = false;
+        if (item_.NamesArticle()) {
+            LoadArticle(item_.article.text);
+            articleLoaded = true;
+        }
+        if (item_.ShowsGallery(articleLoaded)) {
+            SetUpGallery(item_.imageList.text);
         }
     } catch (...) {
     }
@@ -540,7 +524,7 @@ void TItemForm::PlaceFrameAtRest() {
 }
 
 void TItemForm::SetUpGallery(const std::string& imageList) {
-    DataFileUnit::ReadDataSections(imageList, PictureList);
+    PictureList = DiscPages::ReadImageList(imageList);
     if (PictureList.empty()) {
         return;
     }
@@ -594,7 +578,7 @@ void TItemForm::ShotBorderMouseDown(TComponent* /*Sender*/, TMouseButton /*Butto
 void TItemForm::ShotBorderMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                   TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
     if (!GalleryMode) {
-        if (ShotBorder->Top() != kFrameTopAtRest) {
+        if (ShotBorder->Top() != kFrameAtRest.top()) {
             PlaceFrameAtRest();
         }
         return;
@@ -604,11 +588,13 @@ void TItemForm::ShotBorderMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*
     FocusButton->Show();
 }
 
-// "print" prints the article, when there is one; anything else, the mark of
-// an absent key included, goes to the desktop as it stands.
-void TItemForm::RunAction(const char* key) {
-    const std::string action = ReadItemString(key);
-    if (action == kPrintAction) {
+// The action is read when the button is pressed. "print" prints the article,
+// when there is one; anything else, the mark of an absent key included, goes
+// to the desktop as it stands.
+void TItemForm::RunAction(const DiscPages::ItemButton& button) {
+    const std::string action =
+        DiscPages::ReadValue(item_.file, item_.section, button.action.key).text;
+    if (DiscPages::ItemButton::IsPrintAction(action)) {
         if (ArticleText->Visible()) {
             ArticleText->Print(kPrintJobTitle);
         }
@@ -618,11 +604,11 @@ void TItemForm::RunAction(const char* key) {
 }
 
 void TItemForm::MenuLabel01Click(TComponent* /*Sender*/) {
-    RunAction("ActionA");
+    RunAction(item_.buttonA);
 }
 
 void TItemForm::MenuLabel02Click(TComponent* /*Sender*/) {
-    RunAction("ActionB");
+    RunAction(item_.buttonB);
 }
 
 void TItemForm::MenuLabel03Click(TComponent* /*Sender*/) {

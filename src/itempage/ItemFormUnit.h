@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "disc/DiscPages.h"
 #include "ui/TButton.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
@@ -112,13 +113,12 @@ class TItemForm : public Ui::TForm {
     void SetUpGallery(const std::string& imageList);
     void ShowPicture();
     void PlaceFrameAtRest();
-    void RunAction(const char* key);
+    void RunAction(const DiscPages::ItemButton& button);
     void ResetColors();
-    std::string ReadItemString(const char* key) const;
 
-    // The content file the page was made from; every later read uses it.
-    std::string itemFile_;
-    std::string section_;
+    // The section the page was made from, as read then; a button reads its
+    // action afresh from the same file and section.
+    DiscPages::Item item_;
 };
 
 extern TItemForm* ItemForm;

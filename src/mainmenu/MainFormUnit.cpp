@@ -1,6 +1,7 @@
 #include "mainmenu/MainFormUnit.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "assets/OwnCursor.h"
 #include "assets/Palette.h"
 #include "assets/Version.h"
-#include "content/DataFileUnit.h"
 #include "content/TextConversion.h"
 #include "pictures/CursorFiles.h"
 #include "ui/PrivateFonts.h"
@@ -32,7 +32,7 @@ const std::array<const char*, 8> kFontFiles = {
     "data\\fonts\\a.fx", "data\\fonts\\b.fx", "data\\fonts\\c.fx", "data\\fonts\\d.fx",
     "data\\fonts\\e.fx", "data\\fonts\\f.fx", "data\\fonts\\g.fx", "data\\fonts\\h.fx"};
 const char* const kCursorFile = "data\\cursors\\a.cr";
-const char* const kMenuFile = MenuFile::kName;
+const char* const kMenuFile = DiscPages::kMenuFile;
 
 namespace {
 
@@ -44,12 +44,6 @@ constexpr int kMenuPitch = 33;
 
 bool IsMenuEntry(int number) {
     return number >= 1 && number <= kMenuEntries;
-}
-
-// The start entry indexes the eleven-entry table in several places; a value
-// that is missing, not a number or out of range selects nothing.
-int StartEntry(int configured) {
-    return configured >= 0 && configured <= kMenuEntries ? configured : 0;
 }
 
 }  // namespace
@@ -174,14 +168,10 @@ void TMainForm::FormClose(Ui::TComponent* /*Sender*/, Ui::TCloseAction& /*Action
 
 void TMainForm::LoadMenus() {
     for (int n = 1; n <= kMenuEntries; ++n) {
-        MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];
-        const std::string section = MenuFile::Section(n);
-        entry.Caption = DataFileUnit::ReadDataString(kMenuFile, section, "Caption");
-        entry.Action = DataFileUnit::ReadDataString(kMenuFile, section, "Action");
-        entry.Parameter = DataFileUnit::ReadDataString(kMenuFile, section, "Parameter");
-        entry.Comment = TextConversion::ConvertLineBreaks(
-            DataFileUnit::ReadDataString(kMenuFile, section, "Comment"));
-        entry.Shown = MenuFile::Shown(entry.Caption, entry.Action);
+        const DiscPages::MenuEntry read = DiscPages::ReadMenuEntry(n);
+        MenuActions[static_cast<std::size_t>(n)] = {
+            read.caption.text, read.action.text, read.parameter.text,
+            TextConversion::ConvertLineBreaks(read.comment.text), read.Shown()};
     }
     for (int n = 1; n <= kMenuEntries; ++n) {
         const MenuAction& entry = MenuActions[static_cast<std::size_t>(n)];
@@ -189,9 +179,10 @@ void TMainForm::LoadMenus() {
         MenuLabel(n)->SetVisible(entry.Shown);
         MenuBox(n)->SetVisible(entry.Shown);
     }
-    ActiveItem = StartEntry(DataFileUnit::ReadDataInteger(kMenuFile, "Main", "ActiveMenuItem"));
+    const DiscPages::MenuSettings settings = DiscPages::ReadMenuSettings();
+    ActiveItem = settings.StartEntry();
     MainStatusLabel->SetCaption(MenuActions[static_cast<std::size_t>(ActiveItem)].Comment);
-    ExitComment = DataFileUnit::ReadDataString(kMenuFile, "Main", "ExitComment");
+    ExitComment = settings.exitComment.text;
 }
 
 void TMainForm::ResetHighlight() {
@@ -261,12 +252,18 @@ void TMainForm::MenuLabelClick(Ui::TComponent* Sender) {
     Ui::Application().ProcessMessages();
 
     CurrentAction = MenuActions[static_cast<std::size_t>(n)];
-    if (CurrentAction.Action == "about") {
-        OpenPage(pageKinds.CreateAboutPage);
-    } else if (CurrentAction.Action == "list") {
-        OpenPage(pageKinds.CreateListPage);
-    } else if (CurrentAction.Action == "item") {
-        OpenItemPage();
+    switch (DiscPages::PageOfAction(CurrentAction.Action)) {
+        case DiscPages::TPage::About:
+            OpenPage(pageKinds.CreateAboutPage);
+            break;
+        case DiscPages::TPage::List:
+            OpenPage(pageKinds.CreateListPage);
+            break;
+        case DiscPages::TPage::Item:
+            OpenItemPage();
+            break;
+        case DiscPages::TPage::None:
+            break;
     }
 }
 
@@ -283,24 +280,19 @@ void TMainForm::OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create) {
     }
 }
 
-std::string PageFileName(const std::string& parameter) {
-    return "data\\" + parameter;
-}
-
 std::string PageFileName() {
-    return PageFileName(CurrentAction.Parameter);
+    return DiscPages::PageFile(CurrentAction.Parameter);
 }
 
 void TMainForm::OpenItemPage() {
     const std::string file = PageFileName();
-    std::vector<std::string> sections;
-    DataFileUnit::ReadDataSections(file, sections);
-    if (sections.empty()) {
+    const std::optional<std::string> section = DiscPages::ItemSectionOf(file);
+    if (!section) {
         // Reported through the standard error box like the list's own
         // index error; the entry stays selected and nothing else happens.
         throw std::out_of_range("List index out of bounds (0)");
     }
-    CurrentSection = sections.front();
+    CurrentSection = *section;
     CurrentItemFile = file;
     {
         const std::unique_ptr<Ui::TForm> item(pageKinds.CreateItemPage(this));

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "content/MenuFile.h"
+#include "disc/DiscPages.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -22,7 +22,7 @@ struct MenuAction {
     bool Shown = false;
 };
 
-inline constexpr int kMenuEntries = MenuFile::kEntries;
+inline constexpr int kMenuEntries = DiscPages::kMenuEntries;
 
 // Entries 1 to 10 are the menu's places; entry 0 is CurrentAction, the copy
 // of the selected entry from which the pages learn their content file.
@@ -45,8 +45,6 @@ extern std::string CurrentItemFile;
 // The content file of the selected entry's page: "data\" followed by its
 // parameter.
 std::string PageFileName();
-// The same for any entry's parameter.
-std::string PageFileName(const std::string& parameter);
 
 // The three page kinds, made by the units that own them. The menu creates
 // pages but does not depend on them: the pages depend on the menu's state.

@@ -5,16 +5,14 @@
 #include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
-#include "content/DataFileUnit.h"
 #include "content/TextConversion.h"
+#include "disc/DiscPages.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/PagePlacement.h"
 
 namespace AboutFormUnit {
 
 TAboutForm* AboutForm = nullptr;
-
-namespace {}  // namespace
 
 TAboutForm::TAboutForm(Ui::TForm* owner) : Ui::TForm(owner) {
     SetCaption("AboutPage");
@@ -60,12 +58,10 @@ Ui::TLabel* TAboutForm::AddInfoLabel(const char* name, int top, int height, Ui::
 
 void TAboutForm::FormCreate(Ui::TComponent* /*Sender*/) {
     Pages::PlaceBesideMenu(*this);
-    const std::string file = MainFormUnit::PageFileName();
+    const DiscPages::AboutPage page = DiscPages::ReadAboutPage(MainFormUnit::PageFileName());
     // A missing key shows "###ERR" in its label, as it stands.
-    InfoLabel->SetCaption(
-        TextConversion::ConvertLineBreaks(DataFileUnit::ReadDataString(file, "about", "infoA")));
-    Info2Label->SetCaption(
-        TextConversion::ConvertLineBreaks(DataFileUnit::ReadDataString(file, "about", "infoB")));
+    InfoLabel->SetCaption(TextConversion::ConvertLineBreaks(page.infoA.text));
+    Info2Label->SetCaption(TextConversion::ConvertLineBreaks(page.infoB.text));
 }
 
 void TAboutForm::FormCloseQuery(Ui::TComponent* /*Sender*/, bool& CanClose) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 
 #include "assets/BuiltInPictures.h"
@@ -13,7 +12,7 @@
 #include "assets/OwnCursor.h"
 #include "assets/PageWindow.h"
 #include "assets/Palette.h"
-#include "content/DataFileUnit.h"
+#include "disc/DiscPages.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/PagePlacement.h"
@@ -36,7 +35,6 @@ constexpr int kColumnFontHeight = -15;
 constexpr int kColumnTop = 56;
 constexpr int kColumnALeft = 16;
 constexpr int kColumnBLeft = 256;
-constexpr char kMainSection[] = "@Main";
 
 // A column line is the font's character height plus two pixels of leading.
 constexpr int LinePitch(int fontHeight) {
@@ -175,9 +173,10 @@ void TListForm::BuildControls() {
 void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
     PlaceBesideMenu(*this);
     listFile_ = MainFormUnit::PageFileName();
-    ListTitle->SetCaption(DataFileUnit::ReadDataString(listFile_, kMainSection, "Title"));
+    DiscPages::ListPage page = DiscPages::ReadListPage(listFile_, EntryNameLess);
+    ListTitle->SetCaption(page.title.text);
 
-    EntryList = SortedEntries(listFile_);
+    EntryList = std::move(page.entries);
     ItemListA->SetCaption(ColumnText(EntryList, kFirstIndexA));
     ItemListB->SetCaption(ColumnText(EntryList, kFirstIndexB));
 }
@@ -228,28 +227,11 @@ void TListForm::BackgroundImageMouseMove(Ui::TComponent* /*Sender*/, Ui::TShiftS
     MainFormUnit::MainForm->ResetHighlight();
 }
 
-std::vector<std::string> SortedEntries(const std::string& listFile) {
-    std::vector<std::string> entries;
-    DataFileUnit::ReadDataSections(listFile, entries);
-    std::sort(entries.begin(), entries.end(), EntryNameLess);
-    return entries;
-}
-
-std::optional<std::string> EntryCommandKey(const std::string& listFile, const std::string& entry) {
-    const std::int32_t choice = DataFileUnit::ReadDataInteger(listFile, entry, "ActionC");
-    if (choice == 1) {
-        return "ActionA";
-    }
-    if (choice == 2) {
-        return "ActionB";
-    }
-    return std::nullopt;
-}
-
 void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
     const std::string name = EntryList.at(static_cast<std::size_t>(HoverIndex));
-    if (const std::optional<std::string> key = EntryCommandKey(listFile_, name)) {
-        SysReq::RunProgram(DataFileUnit::ReadDataString(listFile_, name, *key));
+    const DiscPages::ListEntry entry = DiscPages::ReadListEntry(listFile_, name);
+    if (const DiscPages::Value* command = entry.Command()) {
+        SysReq::RunProgram(command->text);
     } else {
         MainFormUnit::CurrentSection = name;
         MainFormUnit::CurrentItemFile = listFile_;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "disc/DiscPages.h"
 #include "ui/TForm.h"
 #include "ui/TImage.h"
 #include "ui/TLabel.h"
@@ -57,20 +57,11 @@ extern int HoverIndex;
 // otherwise equal.
 bool EntryNameLess(std::string_view left, std::string_view right);
 
-// The list file's section names in the page's order, "@Main" normally first.
-std::vector<std::string> SortedEntries(const std::string& listFile);
-
-// What a click on an entry does: the key whose command it hands to the
-// desktop ("ActionA" when the entry's "ActionC" is 1, "ActionB" when it is
-// 2), or nothing when it opens the item page on the entry's section.
-std::optional<std::string> EntryCommandKey(const std::string& listFile, const std::string& entry);
-
 // The entries a list page shows: those at indexes 1 to 19 of the sorted list
 // in column A, 20 to 38 in column B. Index 0 is taken for "@Main".
-inline constexpr int kLinesPerColumn = 19;
+inline constexpr int kLinesPerColumn = DiscPages::kLinesPerColumn;
 inline constexpr int kFirstIndexA = 1;
 inline constexpr int kFirstIndexB = kFirstIndexA + kLinesPerColumn;
-inline constexpr int kShownEntries = 2 * kLinesPerColumn;
 
 // Makes a list page owned by the given form and records it in ListForm.
 Ui::TForm* CreateListPage(Ui::TForm* owner);

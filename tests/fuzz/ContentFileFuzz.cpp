@@ -15,6 +15,7 @@
 #include "content/DataFileUnit.h"
 #include "content/SectionList.h"
 #include "content/ValueLookup.h"
+#include "disc/DiscPages.h"
 
 namespace {
 
@@ -45,17 +46,38 @@ void FeedInTwoBlocks(std::string_view text, std::size_t split, ContentScanner::H
     }
 }
 
+std::optional<std::string> LookUpOne(std::string_view text, std::string_view section,
+                                     std::string_view key) {
+    const std::string_view keys[] = {key};
+    DataFileUnit::ValueLookup lookup(section, keys);
+    DataFileUnit::ScanText(text, lookup);
+    return lookup.Values().front();
+}
+
 void LookUpKeys(std::string_view text, std::size_t split) {
     for (const WantedKey& wanted : kWantedKeys) {
-        DataFileUnit::ValueLookup whole(wanted.section, wanted.key);
+        const std::string_view keys[] = {wanted.key};
+        DataFileUnit::ValueLookup whole(wanted.section, keys);
         DataFileUnit::ScanText(text, whole);
-        DataFileUnit::ValueLookup inBlocks(wanted.section, wanted.key);
+        DataFileUnit::ValueLookup inBlocks(wanted.section, keys);
         FeedInTwoBlocks(text, split, inBlocks);
-        Check(whole.Value() == inBlocks.Value());
-        if (whole.Value()) {
-            Check(whole.Value()->size() <= DataFileUnit::kMaxValueLength);
-            DataFileUnit::ParseInteger(*whole.Value());
+        Check(whole.Values() == inBlocks.Values());
+        if (const std::optional<std::string>& value = whole.Values().front()) {
+            Check(value->size() <= DataFileUnit::kMaxValueLength);
+            DataFileUnit::ParseInteger(*value);
         }
+    }
+}
+
+// All the keys of a section read in one pass give what each key read alone gives.
+void LookUpSection(std::string_view text, std::size_t split) {
+    const std::span<const std::string_view> keys =
+        DiscPages::KeysRead(DiscPages::TSection::ListEntry);
+    const std::string_view section = "menu1";
+    DataFileUnit::ValueLookup together(section, keys);
+    FeedInTwoBlocks(text, split, together);
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        Check(together.Values()[index] == LookUpOne(text, section, keys[index]));
     }
 }
 
@@ -81,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::size_t split = size == 0 ? 0 : data[0] * size / 256;
     LookUpKeys(text, split);
+    LookUpSection(text, split);
     ListSections(text, split);
     DataFileUnit::ParseInteger(text);
     return 0;

@@ -12,10 +12,10 @@
 #include "content/CaseFold.h"
 #include "content/CodePage1251.h"
 #include "content/DataFileUnit.h"
-#include "content/MenuFile.h"
 #include "content/PathResolver.h"
 #include "content/SectionList.h"
 #include "content/ValueLookup.h"
+#include "disc/DiscPages.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/ListFormUnit.h"
 #include "pictures/CursorFiles.h"
@@ -64,17 +64,15 @@ bool IsMissing(const std::string& value) {
     return value == kMissing;
 }
 
-bool IsUnset(const std::string& value) {
-    return value.empty() || IsMissing(value);
-}
-
-std::string ReadKey(const Place& place) {
-    return DataFileUnit::ReadDataString(place.file, place.section, place.key);
-}
-
 Place WithKey(Place place, std::string key) {
     place.key = std::move(key);
     return place;
+}
+
+// Where a value of a section stands: at its key.
+Place At(Place section, const DiscPages::Value& value) {
+    section.key = value.key;
+    return section;
 }
 
 // A name as the reader compares it.
@@ -236,10 +234,11 @@ std::string ListPageName(const std::string& file) {
     return "list page " + file;
 }
 
-void DiscCheck::RequireKey(const Place& place, const std::string& value,
+void DiscCheck::RequireKey(const Place& section, const DiscPages::Value& value,
                            const std::string& effect) {
-    if (IsMissing(value)) {
-        findings_.Add(TRule::ShowsErr, place, "the key is missing or holds \"###ERR\": " + effect);
+    if (value.IsAbsent()) {
+        findings_.Add(TRule::ShowsErr, At(section, value),
+                      "the key is missing or holds \"###ERR\": " + effect);
     }
 }
 
@@ -331,7 +330,7 @@ void DiscCheck::CheckCursor() {
 }
 
 void DiscCheck::CheckMenu() {
-    const std::string file = MainFormUnit::kMenuFile;
+    const std::string file = DiscPages::kMenuFile;
     if (!CheckNamedFile({kMainPage, file, "", ""}, file, "the menu file")) {
         findings_.Add(TRule::EmptyMenu, {kMainPage, file, "", ""},
                       "without it the menu shows no entry");
@@ -339,53 +338,53 @@ void DiscCheck::CheckMenu() {
     }
     SurveyContentFile(kMainPage, file);
     bool anyShown = false;
-    for (int number = 1; number <= MainFormUnit::kMenuEntries; ++number) {
-        anyShown = CheckMenuEntry(number) || anyShown;
+    for (int number = 1; number <= DiscPages::kMenuEntries; ++number) {
+        anyShown = CheckMenuEntry(DiscPages::ReadMenuEntry(number)) || anyShown;
     }
     if (!anyShown) {
         findings_.Add(TRule::EmptyMenu, {kMainPage, file, "", ""},
                       "no section Menu1 to Menu10 has both a Caption and an Action, so the "
                       "menu shows no entry");
     }
-    CheckStartEntry();
-    RequireKey({kMainPage, file, "Main", "ExitComment"},
-               DataFileUnit::ReadDataString(file, "Main", "ExitComment"),
+    const DiscPages::MenuSettings settings = DiscPages::ReadMenuSettings();
+    CheckStartEntry(settings);
+    RequireKey({kMainPage, file, DiscPages::kMenuSettingsSection, ""}, settings.exitComment,
                "the status line shows \"###ERR\" while the exit button is hovered");
 }
 
-bool DiscCheck::CheckMenuEntry(int number) {
-    const Place entry{kMainPage, MainFormUnit::kMenuFile, MenuFile::Section(number), ""};
-    const std::string caption = ReadKey(WithKey(entry, "Caption"));
-    const std::string action = ReadKey(WithKey(entry, "Action"));
-    if (IsMissing(caption) && IsMissing(action)) {
+bool DiscCheck::CheckMenuEntry(const DiscPages::MenuEntry& entry) {
+    const Place place{kMainPage, DiscPages::kMenuFile, entry.Section(), ""};
+    if (entry.caption.IsAbsent() && entry.action.IsAbsent()) {
         // An unused place of the menu.
         return false;
     }
-    if (IsMissing(caption) || IsMissing(action)) {
-        findings_.Add(TRule::HiddenEntry, WithKey(entry, IsMissing(caption) ? "Caption" : "Action"),
-                      "the key is missing or holds \"###ERR\", so entry " + std::to_string(number) +
-                          " is hidden");
+    if (!entry.Shown()) {
+        const DiscPages::Value& lacking = entry.caption.IsAbsent() ? entry.caption : entry.action;
+        findings_.Add(TRule::HiddenEntry, WithKey(place, std::string(lacking.key)),
+                      "the key is missing or holds \"###ERR\", so entry " +
+                          std::to_string(entry.number) + " is hidden");
         return false;
     }
-    RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
+    RequireKey(place, entry.comment,
                "the status line shows \"###ERR\" while the entry is hovered or selected");
-    CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
+    CheckPageOfEntry(place, entry);
     return true;
 }
 
-void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
-                                 const std::string& parameter) {
-    const bool isPage = action == "about" || action == "list" || action == "item";
-    if (!isPage) {
-        const bool isCaseSlip = CaseFold::EqualsIgnoringCase(action, "about") ||
-                                CaseFold::EqualsIgnoringCase(action, "list") ||
-                                CaseFold::EqualsIgnoringCase(action, "item");
-        if (isCaseSlip) {
-            findings_.Add(
-                TRule::ActionCase, place,
-                "the action " + Quoted(action) +
-                    " opens nothing: the shell knows it only in lower case",
-                "write \"" + QString::fromStdString(action).toLower().toStdString() + "\"");
+void DiscCheck::CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuEntry& entry) {
+    const Place place = WithKey(entryPlace, std::string(entry.action.key));
+    const std::string& action = entry.action.text;
+    if (entry.Opens() == DiscPages::TPage::None) {
+        const auto slip =
+            std::find_if(DiscPages::kPageActions.begin(), DiscPages::kPageActions.end(),
+                         [&action](std::string_view known) {
+                             return CaseFold::EqualsIgnoringCase(action, known);
+                         });
+        if (slip != DiscPages::kPageActions.end()) {
+            findings_.Add(TRule::ActionCase, place,
+                          "the action " + Quoted(action) +
+                              " opens nothing: the shell knows it only in lower case",
+                          "write \"" + std::string(*slip) + "\"");
         } else {
             findings_.Add(TRule::UnknownAction, place,
                           "the action " + Quoted(action) +
@@ -395,79 +394,77 @@ void DiscCheck::CheckPageOfEntry(const Place& place, const std::string& action,
         }
         return;
     }
-    const Place parameterPlace = WithKey(place, "Parameter");
-    if (IsMissing(parameter)) {
+    const Place parameterPlace = WithKey(entryPlace, std::string(entry.parameter.key));
+    if (entry.parameter.IsAbsent()) {
         findings_.Add(TRule::MissingKey, parameterPlace,
                       "the key is missing, so the page reads \"data\\###ERR\", which is no file");
         return;
     }
-    const std::string file = MainFormUnit::PageFileName(parameter);
+    const std::string file = entry.PageFile();
     if (!CheckNamedFile(parameterPlace, file, "the page file")) {
-        if (action == "item") {
+        if (entry.Opens() == DiscPages::TPage::Item) {
             findings_.Add(TRule::ErrorBox, parameterPlace,
                           "choosing the entry shows the error box \"List index "
                           "out of bounds (0)\"");
         }
         return;
     }
-    if (action == "about") {
-        CheckAboutPage(file);
-    } else if (action == "list") {
-        CheckListPage(file);
-    } else {
-        std::vector<std::string> sections;
-        DataFileUnit::ReadDataSections(file, sections);
-        if (sections.empty()) {
-            findings_.Add(TRule::ErrorBox, parameterPlace,
-                          "the file has no section, so choosing the entry shows "
-                          "the error box \"List index out of bounds (0)\"");
-            return;
-        }
-        CheckItemPage(file, sections.front());
+    switch (entry.Opens()) {
+        case DiscPages::TPage::About:
+            CheckAboutPage(file);
+            break;
+        case DiscPages::TPage::List:
+            CheckListPage(file);
+            break;
+        case DiscPages::TPage::Item:
+            if (const std::optional<std::string> section = DiscPages::ItemSectionOf(file)) {
+                CheckItemPage(file, *section);
+            } else {
+                findings_.Add(TRule::ErrorBox, parameterPlace,
+                              "the file has no section, so choosing the entry shows "
+                              "the error box \"List index out of bounds (0)\"");
+            }
+            break;
+        case DiscPages::TPage::None:
+            break;
     }
 }
 
-void DiscCheck::CheckStartEntry() {
-    const Place place{kMainPage, MainFormUnit::kMenuFile, "Main", "ActiveMenuItem"};
-    const std::string value = ReadKey(place);
-    if (IsMissing(value)) {
+void DiscCheck::CheckStartEntry(const DiscPages::MenuSettings& settings) {
+    const Place place{kMainPage, DiscPages::kMenuFile, DiscPages::kMenuSettingsSection,
+                      std::string(settings.activeMenuItem.key)};
+    if (settings.activeMenuItem.IsAbsent()) {
         findings_.Add(TRule::MissingKey, place,
                       "the key is missing, so no entry is selected at start");
         return;
     }
-    const std::optional<std::int32_t> number = DataFileUnit::ParseInteger(value);
-    if (!number || *number < 0 || *number > MainFormUnit::kMenuEntries) {
+    const std::optional<std::int32_t> configured = settings.ConfiguredEntry();
+    if (!configured || *configured != settings.StartEntry()) {
         findings_.Add(TRule::StartEntry, place,
-                      Quoted(value) +
-                          " is no entry number from 0 to 10, so no entry is selected at "
-                          "start");
+                      Quoted(settings.activeMenuItem.text) + " is no entry number from 0 to " +
+                          std::to_string(DiscPages::kMenuEntries) +
+                          ", so no entry is selected at start");
         return;
     }
-    if (*number == 0) {
+    if (settings.StartEntry() == 0) {
         return;
     }
-    const Place entry{kMainPage, MainFormUnit::kMenuFile, MenuFile::Section(*number), ""};
-    const std::string action = ReadKey(WithKey(entry, "Action"));
-    if (IsMissing(ReadKey(WithKey(entry, "Caption"))) || IsMissing(action)) {
+    const DiscPages::MenuEntry entry = DiscPages::ReadMenuEntry(settings.StartEntry());
+    const Place entryPlace{kMainPage, DiscPages::kMenuFile, entry.Section(), ""};
+    if (!entry.Shown()) {
         // The hidden entry is selected all the same: its comment stands in the
         // status line and its action runs, once.
         findings_.Add(TRule::StartEntry, place,
-                      "the start entry " + std::to_string(*number) +
+                      "the start entry " + std::to_string(entry.number) +
                           " is hidden, yet selected at start: its box is marked unseen");
-        RequireKey(WithKey(entry, "Comment"), ReadKey(WithKey(entry, "Comment")),
-                   "the status line shows \"###ERR\" at start");
-        CheckPageOfEntry(WithKey(entry, "Action"), action, ReadKey(WithKey(entry, "Parameter")));
+        RequireKey(entryPlace, entry.comment, "the status line shows \"###ERR\" at start");
+        CheckPageOfEntry(entryPlace, entry);
     }
-    if (action == "item") {
-        std::vector<std::string> sections;
-        DataFileUnit::ReadDataSections(
-            MainFormUnit::PageFileName(ReadKey(WithKey(entry, "Parameter"))), sections);
-        if (sections.empty()) {
-            findings_.Add(TRule::ErrorBox, place,
-                          "the start entry's item page has no section: the error box "
-                          "shows at start-up, and the disc's fonts and cursor are then "
-                          "not installed");
-        }
+    if (entry.Opens() == DiscPages::TPage::Item && !DiscPages::ItemSectionOf(entry.PageFile())) {
+        findings_.Add(TRule::ErrorBox, place,
+                      "the start entry's item page has no section: the error box "
+                      "shows at start-up, and the disc's fonts and cursor are then "
+                      "not installed");
     }
 }
 
@@ -478,9 +475,9 @@ void DiscCheck::CheckAboutPage(const std::string& file) {
     }
     findings_.Page(page);
     SurveyContentFile(page, file);
-    for (const char* key : {"infoA", "infoB"}) {
-        const Place place{page, file, "about", key};
-        RequireKey(place, ReadKey(place), "its label shows \"###ERR\"");
+    DiscPages::AboutPage about = DiscPages::ReadAboutPage(file);
+    for (const DiscPages::Value* text : about.Values()) {
+        RequireKey({page, file, DiscPages::kAboutSection, ""}, *text, "its label shows \"###ERR\"");
     }
 }
 
@@ -491,19 +488,18 @@ void DiscCheck::CheckListPage(const std::string& file) {
     }
     findings_.Page(page);
     SurveyContentFile(page, file);
-    const Place title{page, file, "@Main", "Title"};
-    RequireKey(title, ReadKey(title), "the page title shows \"###ERR\"");
-    const std::vector<std::string> entries = ListFormUnit::SortedEntries(file);
-    CheckListOrder({page, file, "", ""}, entries);
-    const std::size_t shown =
-        std::min(entries.size(), static_cast<std::size_t>(ListFormUnit::kShownEntries) + 1);
-    for (std::size_t index = 1; index < shown; ++index) {
-        CheckListEntry(page, file, entries[index]);
+    const DiscPages::ListPage list = DiscPages::ReadListPage(file, ListFormUnit::EntryNameLess);
+    RequireKey({page, file, DiscPages::kListSettingsSection, ""}, list.title,
+               "the page title shows \"###ERR\"");
+    CheckListOrder({page, file, "", ""}, list);
+    for (const std::string& entry : list.ShownEntries()) {
+        CheckListEntry(page, file, entry);
     }
 }
 
-void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string>& entries) {
-    const auto main = std::find(entries.begin(), entries.end(), "@Main");
+void DiscCheck::CheckListOrder(const Place& place, const DiscPages::ListPage& list) {
+    const std::vector<std::string>& entries = list.entries;
+    const auto main = std::find(entries.begin(), entries.end(), DiscPages::kListSettingsSection);
     if (main == entries.end()) {
         // The first name in order is taken for "@Main" and never shown.
         findings_.Add(TRule::MissingSection,
@@ -518,16 +514,21 @@ void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string
                                   "list") +
                           (entry == entries.begin() ? " and this entry is never shown" : ""));
     }
-    // A list that outgrows the page loses all its later entries at once: one
-    // finding, at the first of them, says which.
-    const std::size_t first = ListFormUnit::kShownEntries + 1;
-    if (first >= entries.size()) {
+    CheckUnreachableEntries(place, list);
+}
+
+// A list that outgrows the page loses all its later entries at once: one
+// finding, at the first of them, says which.
+void DiscCheck::CheckUnreachableEntries(const Place& place, const DiscPages::ListPage& list) {
+    const std::span<const std::string> lost = list.UnreachableEntries();
+    if (lost.empty()) {
         return;
     }
-    const std::size_t last = entries.size() - 1;
+    const std::size_t first = list.entries.size() - lost.size();
+    const std::size_t last = list.entries.size() - 1;
     const std::string shows =
-        "the list shows " + std::to_string(ListFormUnit::kShownEntries) + " entries; ";
-    const Place at{place.page, place.file, entries[first], ""};
+        "the list shows " + std::to_string(DiscPages::kShownListEntries) + " entries; ";
+    const Place at{place.page, place.file, lost.front(), ""};
     if (first == last) {
         findings_.Add(
             TRule::UnreachableEntry, at,
@@ -535,33 +536,33 @@ void DiscCheck::CheckListOrder(const Place& place, const std::vector<std::string
         return;
     }
     std::vector<std::string> names;
-    for (std::size_t index = first; index <= last && names.size() < kNamedEntries; ++index) {
-        if (ForDisplay(entries[index]).size() > kShortName) {
+    for (const std::string& entry : lost) {
+        if (names.size() == kNamedEntries || ForDisplay(entry).size() > kShortName) {
             break;
         }
-        names.push_back(Quoted(entries[index]));
+        names.push_back(Quoted(entry));
     }
-    if (names.size() < std::min(kNamedEntries, last - first + 1)) {
+    if (names.size() < std::min(kNamedEntries, lost.size())) {
         names.clear();
     }
-    const std::size_t unnamed = last - first + 1 - names.size();
+    const std::size_t unnamed = lost.size() - names.size();
     if (!names.empty() && unnamed > 0) {
         names.push_back(Counted(unnamed) + " more");
     }
     findings_.Add(TRule::UnreachableEntry, at,
                   shows + "entries " + Counted(first) + " to " + Counted(last) + " in order, " +
-                      Counted(last - first + 1) + " of them, can never be reached" +
+                      Counted(lost.size()) + " of them, can never be reached" +
                       (names.empty() ? "" : ": " + Enumerated(names)));
 }
 
 void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
-                               const std::string& entry) {
-    if (const std::optional<std::string> key = ListFormUnit::EntryCommandKey(file, entry)) {
-        const Place place{page, file, entry, *key};
-        CheckCommand(place, ReadKey(place));
+                               const std::string& section) {
+    const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
+    if (const DiscPages::Value* command = entry.Command()) {
+        CheckCommand({page, file, section, std::string(command->key)}, command->text);
         return;
     }
-    CheckItemPage(file, entry);
+    CheckItemPage(file, section);
 }
 
 void DiscCheck::CheckItemPage(const std::string& file, const std::string& section) {
@@ -571,47 +572,41 @@ void DiscCheck::CheckItemPage(const std::string& file, const std::string& sectio
     }
     findings_.Page(page);
     SurveyContentFile(page, file);
-    const Place item{page, file, section, ""};
-    RequireKey(WithKey(item, "TitleA"), ReadKey(WithKey(item, "TitleA")),
-               "the title shows \"###ERR\"");
-    RequireKey(WithKey(item, "InfoB"), ReadKey(WithKey(item, "InfoB")),
-               "the description shows \"###ERR\"");
-    const std::string icon = ReadKey(WithKey(item, "Icon"));
-    if (!IsUnset(icon)) {
-        CheckPicture(WithKey(item, "Icon"), icon, "the icon");
+    const DiscPages::Item item = DiscPages::ReadItem(file, section);
+    const Place place{page, file, section, ""};
+    RequireKey(place, item.titleA, "the title shows \"###ERR\"");
+    RequireKey(place, item.infoB, "the description shows \"###ERR\"");
+    if (item.NamesIcon()) {
+        CheckPicture(At(place, item.icon), item.icon.text, "the icon");
     }
-    const std::string article = ReadKey(WithKey(item, "article"));
-    const bool hasArticle = !IsUnset(article) && CheckArticle(WithKey(item, "article"), article);
-    const std::string imageList = ReadKey(WithKey(item, "imagelist"));
-    if (!IsUnset(imageList)) {
-        if (hasArticle) {
-            CheckImageList(WithKey(item, "imagelist"), imageList);
-        } else {
-            findings_.Add(TRule::NeverActs, WithKey(item, "imagelist"),
-                          "no article shows, so the gallery is never shown");
-        }
+    const bool articleLoads =
+        item.NamesArticle() && CheckArticle(At(place, item.article), item.article.text);
+    if (item.ShowsGallery(articleLoads)) {
+        CheckImageList(At(place, item.imageList), item.imageList.text);
+    } else if (item.imageList.IsSet()) {
+        findings_.Add(TRule::NeverActs, At(place, item.imageList),
+                      "no article shows, so the gallery is never shown");
     }
-    CheckActionButton(item, "CaptionA", "ActionA", hasArticle);
-    CheckActionButton(item, "CaptionB", "ActionB", hasArticle);
+    CheckActionButton(place, item.buttonA, articleLoads);
+    CheckActionButton(place, item.buttonB, articleLoads);
     itemPages_.push_back({page, file, section});
 }
 
-void DiscCheck::CheckActionButton(const Place& item, const std::string& captionKey,
-                                  const std::string& actionKey, bool hasArticle) {
-    if (IsMissing(ReadKey(WithKey(item, captionKey)))) {
+void DiscCheck::CheckActionButton(const Place& item, const DiscPages::ItemButton& button,
+                                  bool articleLoads) {
+    if (!button.Shown()) {
         return;
     }
-    const Place place = WithKey(item, actionKey);
-    const std::string action = ReadKey(place);
-    if (action == "print") {
-        if (!hasArticle) {
+    const Place place = At(item, button.action);
+    if (button.Prints()) {
+        if (!articleLoads) {
             findings_.Add(TRule::NeverActs, place,
                           "the button prints the article, but no article shows, so it "
                           "does nothing");
         }
         return;
     }
-    CheckCommand(place, action);
+    CheckCommand(place, button.action.text);
 }
 
 bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
@@ -640,8 +635,7 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
         return;
     }
     SurveyContentFile(place.page, name, false);
-    std::vector<std::string> pictures;
-    DataFileUnit::ReadDataSections(name, pictures);
+    const std::vector<std::string> pictures = DiscPages::ReadImageList(name);
     if (pictures.empty()) {
         findings_.Add(TRule::EmptyGallery, place,
                       "the image list names no picture, so no gallery shows");

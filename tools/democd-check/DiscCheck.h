@@ -9,6 +9,7 @@
 
 #include "Findings.h"
 #include "PictureCheck.h"
+#include "disc/DiscPages.h"
 
 namespace DemoCdCheck {
 
@@ -55,17 +56,18 @@ class DiscCheck {
     void CheckCursor();
     void CheckMenu();
     // True when the entry is shown.
-    bool CheckMenuEntry(int number);
-    void CheckStartEntry();
-    void CheckPageOfEntry(const Place& place, const std::string& action,
-                          const std::string& parameter);
+    bool CheckMenuEntry(const DiscPages::MenuEntry& entry);
+    void CheckStartEntry(const DiscPages::MenuSettings& settings);
+    void CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuEntry& entry);
     void CheckAboutPage(const std::string& file);
     void CheckListPage(const std::string& file);
-    void CheckListOrder(const Place& place, const std::vector<std::string>& entries);
-    void CheckListEntry(const std::string& page, const std::string& file, const std::string& entry);
+    void CheckListOrder(const Place& place, const DiscPages::ListPage& list);
+    void CheckUnreachableEntries(const Place& place, const DiscPages::ListPage& list);
+    void CheckListEntry(const std::string& page, const std::string& file,
+                        const std::string& section);
     void CheckItemPage(const std::string& file, const std::string& section);
-    void CheckActionButton(const Place& place, const std::string& captionKey,
-                           const std::string& actionKey, bool hasArticle);
+    void CheckActionButton(const Place& item, const DiscPages::ItemButton& button,
+                           bool articleLoads);
     bool CheckArticle(const Place& place, const std::string& name);
     void CheckImageList(const Place& place, const std::string& name);
     void CheckCommand(const Place& place, const std::string& command);
@@ -89,7 +91,8 @@ class DiscCheck {
     void CheckRepeatedSections(const std::string& page, const std::string& file,
                                const std::vector<std::string>& sections);
     bool FirstVisit(const std::string& identity);
-    void RequireKey(const Place& place, const std::string& value, const std::string& effect);
+    // A value a page shows must be written: "###ERR" shows in its place otherwise.
+    void RequireKey(const Place& section, const DiscPages::Value& value, const std::string& effect);
 
     // Where sections and keys stand in a content file: sections by their
     // name as written and as the reader compares it, keys by the section as

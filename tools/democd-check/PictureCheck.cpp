@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "disc/DiscPages.h"
 #include "itempage/ItemFormUnit.h"
 #include "pictures/JpegGraphic.h"
 #include "pictures/PictureFiles.h"
@@ -21,9 +22,13 @@ struct Frame {
 };
 
 // The screenshot frame at rest and enlarged, as the item page shows it.
+constexpr QSize SizeOf(DiscPages::TFrame frame) {
+    return {frame.width, frame.height};
+}
+
 constexpr Frame kFrames[] = {
-    {"rest.png", {125, 94}, true, false},
-    {"enlarged.png", {500, 375}, false, true},
+    {"rest.png", SizeOf(DiscPages::kFrameAtRest), true, false},
+    {"enlarged.png", SizeOf(DiscPages::kFrameEnlarged), false, true},
 };
 
 QImage Render(const Ui::TGraphic* graphic, const Frame& frame) {

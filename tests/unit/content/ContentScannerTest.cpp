@@ -43,9 +43,11 @@ TEST(ContentScannerTest, BlockBoundariesChangeNothing) {
     for (std::size_t blockSize = 1; blockSize <= text.size(); ++blockSize) {
         SCOPED_TRACE(blockSize);
         for (const Lookup& lookup : lookups) {
-            DataFileUnit::ValueLookup handler(lookup.section, lookup.key);
+            const std::string_view keys[] = {lookup.key};
+            DataFileUnit::ValueLookup handler(lookup.section, keys);
             FeedInBlocks(text, blockSize, handler);
-            EXPECT_EQ(handler.Value(), lookup.expected) << lookup.section << '/' << lookup.key;
+            EXPECT_EQ(handler.Values().front(), lookup.expected)
+                << lookup.section << '/' << lookup.key;
         }
         std::vector<std::string> names;
         DataFileUnit::SectionList list(names);
@@ -55,11 +57,13 @@ TEST(ContentScannerTest, BlockBoundariesChangeNothing) {
 }
 
 TEST(ContentScannerTest, StopsOnceTheValueIsFound) {
-    DataFileUnit::ValueLookup handler("Main", "Key");
+    const std::string_view keys[] = {"Key", "Other"};
+    DataFileUnit::ValueLookup handler("Main", keys);
     ContentScanner scanner(handler);
     EXPECT_TRUE(scanner.Feed("[Main]\r\nKey=v"));
-    EXPECT_FALSE(scanner.Feed("\r\n[Other]\r\n"));
-    EXPECT_EQ(handler.Value(), "v");
+    EXPECT_TRUE(scanner.Feed("\r\nother = w"));
+    EXPECT_FALSE(scanner.Feed("\r\n[Next]\r\n"));
+    EXPECT_EQ(handler.Values(), (std::vector<std::optional<std::string>>{"v", "w"}));
 }
 
 }  // namespace
