@@ -39,8 +39,10 @@ void TJpegGraphic::Decode() const {
         bitmap_ = std::make_unique<Ui::TBitmapGraphic>(
             Ui::ImageFromPixels(image.width, image.height, std::move(image.pixels), true));
     }
+    warning_ = std::move(decoded.warning);
     if (decoded.error) {
         error_ = decoded.error->message;
+        errorDetail_ = decoded.error->detail;
         if (Ui::ApplicationExists()) {
             Ui::Application().PostException(*error_);
         }

@@ -29,6 +29,10 @@ class TJpegGraphic : public Ui::TGraphic {
     void Decode() const;
     // The error of the decoding, once it has been tried.
     const std::optional<std::string>& DecodeError() const { return error_; }
+    // For the editors' tools, once decoded: the decoder's words for the error, and for the first
+    // damage it stepped over (empty when none).
+    const std::string& DecodeErrorDetail() const { return errorDetail_; }
+    const std::string& DecodeWarning() const { return warning_; }
 
   private:
     mutable std::vector<std::uint8_t> bytes_;
@@ -37,6 +41,8 @@ class TJpegGraphic : public Ui::TGraphic {
     mutable bool decoded_ = false;
     mutable std::unique_ptr<Ui::TBitmapGraphic> bitmap_;
     mutable std::optional<std::string> error_;
+    mutable std::string errorDetail_;
+    mutable std::string warning_;
 };
 
 }  // namespace Pictures

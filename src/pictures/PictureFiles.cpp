@@ -60,7 +60,7 @@ std::vector<std::uint8_t> ReadPictureFile(const std::string& fileName) {
 template <class T>
 const T& ValueOrThrow(const Codecs::Result<T>& result) {
     if (!result.Ok()) {
-        throw EPictureError(result.Message());
+        throw EPictureError(result.Message(), result.Detail());
     }
     return result.Value();
 }
@@ -129,6 +129,11 @@ std::string ExtensionOf(std::string_view fileName) {
         return {};
     }
     return std::string(fileName.substr(last + 1));
+}
+
+std::optional<TPictureKind> KindOfName(std::string_view fileName) {
+    const TFileFormat* format = FindFileFormat(LowerCase(ExtensionOf(fileName)));
+    return format == nullptr ? std::nullopt : std::optional(format->kind);
 }
 
 std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {

@@ -29,7 +29,14 @@ struct TFileFormat {
 // shows for it.
 class EPictureError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit EPictureError(const std::string& message, std::string detail = {})
+        : std::runtime_error(message), detail_(std::move(detail)) {}
+    // The decoder's own words where the message is only a number, for the editors' tools;
+    // empty otherwise.
+    const std::string& Detail() const { return detail_; }
+
+  private:
+    std::string detail_;
 };
 
 // Appends to the one registry of the process, which starts with the
@@ -42,6 +49,9 @@ const std::vector<TFileFormat>& FileFormats();
 // The extension as written in a name: what follows its last ".", when no
 // "\" or ":" comes after that; empty otherwise.
 std::string ExtensionOf(std::string_view fileName);
+
+// The kind the registry picks for a name by its extension; nothing for an extension without one.
+std::optional<TPictureKind> KindOfName(std::string_view fileName);
 
 // Reads a picture file into a new picture, of the kind its extension
 // selects; the file's content plays no part in the choice. Names go

@@ -1,7 +1,7 @@
 // Runs the bitmap reader over arbitrary bytes and checks that what it returns
 // holds exactly the pixels its size says, within the limits, that a file
 // also read as palette indexes looks up to those very pixels, and that the
-// size read for editors is the size decoded.
+// size read for editors is the size decoded, as are the rows it says are missing.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto decoded = Codecs::ReadBitmapFile(bytes);
     const std::optional<Codecs::IndexedImage> indexed = Codecs::ReadIndexedBitmapFile(bytes);
     const std::optional<Codecs::ImageSize> declared = Codecs::ReadBitmapFileSize(bytes);
+    const std::optional<Codecs::BitmapShortfall> shortfall = Codecs::ReadBitmapShortfall(bytes);
+    if (shortfall && (!decoded.Ok() || indexed || shortfall->missingRows < 1 ||
+                      shortfall->missingRows > shortfall->height ||
+                      shortfall->height != decoded.Value().height)) {
+        std::abort();
+    }
     if (decoded.Ok()) {
         const Codecs::RgbaImage& image = decoded.Value();
         if (!declared || declared->width != image.width || declared->height != image.height) {

@@ -194,6 +194,23 @@ std::optional<ImageSize> ReadBitmapFileSize(Bytes bytes) {
     return ImageSize{header->width, RowCount(*header)};
 }
 
+std::optional<BitmapShortfall> ReadBitmapShortfall(Bytes bytes) {
+    Result<StoredBitmap> stored = ReadStoredBitmap(bytes);
+    if (!stored.Ok() || IsRunLength(stored.Value().header)) {
+        return std::nullopt;
+    }
+    const StoredBitmap& bitmap = stored.Value();
+    const std::uint64_t rowBytes =
+        DibRowBytes(static_cast<std::size_t>(bitmap.header.width), bitmap.header.bitCount);
+    const std::uint64_t wholeRows = rowBytes == 0 ? bitmap.height : bitmap.pixels.size() / rowBytes;
+    if (wholeRows >= static_cast<std::uint64_t>(bitmap.height)) {
+        return std::nullopt;
+    }
+    return BitmapShortfall{.missingRows = bitmap.height - static_cast<int>(wholeRows),
+                           .height = bitmap.height,
+                           .bottomUp = bitmap.header.height > 0};
+}
+
 Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
     Result<StoredBitmap> stored = ReadStoredBitmap(bytes);
     if (!stored.Ok()) {

@@ -29,6 +29,18 @@ Result<RgbaImage> ReadBitmapFile(Bytes bytes);
 // an editor why a picture does not show; nothing for a file whose headers cannot be read.
 std::optional<ImageSize> ReadBitmapFileSize(Bytes bytes);
 
+// Rows of an uncompressed bitmap that its file is too short for, which ReadBitmapFile leaves
+// black: those stored last, the top of the picture when rows are stored from the bottom.
+struct BitmapShortfall {
+    int missingRows = 0;
+    int height = 0;
+    bool bottomUp = true;
+};
+
+// The rows a bitmap that ReadBitmapFile reads lacks, for the editors' tools; nothing for a file
+// with all of its rows, a run-length compressed one or one it does not read.
+std::optional<BitmapShortfall> ReadBitmapShortfall(Bytes bytes);
+
 // The pixels of a bitmap of 8 bits per pixel as the file stores them: colour-table indexes, one
 // byte a pixel, each row padded to whole 32-bit words (rowBytes), here rows from the top. With the
 // colour table, cut or filled up with opaque black to 256 entries, every index stands for the

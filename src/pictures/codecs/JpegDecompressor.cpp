@@ -51,7 +51,7 @@ int ReportedNumber(int code) {
 JpegDecompressor::JpegDecompressor(Bytes bytes) {
     info_.err = jpeg_std_error(&errors_.manager);
     errors_.manager.error_exit = ExitOnError;
-    errors_.manager.emit_message = DropMessage;
+    errors_.manager.emit_message = KeepFirstWarning;
     errors_.manager.output_message = DropOutput;
     // Creating the decompressor allocates, which may fail like any later step.
     if (setjmp(errors_.jump) != 0) {
@@ -92,6 +92,7 @@ bool JpegDecompressor::ReadHeader() {
     }
     if (!FitsImageLimits(info_.image_width, info_.image_height) || !HoldsItsBlocks()) {
         errors_.manager.msg_code = JERR_IMAGE_TOO_BIG;
+        errors_.manager.msg_parm.i[0] = JPEG_MAX_DIMENSION;
         return false;
     }
     return true;
@@ -108,7 +109,12 @@ bool JpegDecompressor::HoldsItsBlocks() const {
 }
 
 Failure JpegDecompressor::LastFailure() const {
-    return Failure{"JPEG error #" + std::to_string(ReportedNumber(errors_.manager.msg_code))};
+    char words[JMSG_LENGTH_MAX] = {};
+    // format_message only reads the manager, whatever its parameter's constness says.
+    errors_.manager.format_message(
+        reinterpret_cast<j_common_ptr>(const_cast<jpeg_decompress_struct*>(&info_)), words);
+    return Failure{"JPEG error #" + std::to_string(ReportedNumber(errors_.manager.msg_code)),
+                   words};
 }
 
 void JpegDecompressor::ExitOnError(j_common_ptr common) {
@@ -116,7 +122,16 @@ void JpegDecompressor::ExitOnError(j_common_ptr common) {
     std::longjmp(reinterpret_cast<ErrorManager*>(common->err)->jump, 1);
 }
 
-void JpegDecompressor::DropMessage(j_common_ptr, int) {}
+void JpegDecompressor::KeepFirstWarning(j_common_ptr common, int level) {
+    // Levels from 0 up are traces.
+    if (level >= 0) {
+        return;
+    }
+    auto* errors = reinterpret_cast<ErrorManager*>(common->err);
+    if (errors->manager.num_warnings++ == 0) {
+        errors->manager.format_message(common, errors->firstWarning);
+    }
+}
 
 void JpegDecompressor::DropOutput(j_common_ptr) {}
 
@@ -131,6 +146,7 @@ boolean JpegDecompressor::FillInputBuffer(j_decompress_ptr info) {
         }
         // Like libjpeg's own sources, answer the end of the data with an end-of-image marker as
         // often as asked, so that the decoder completes a picture cut short on its own.
+        WARNMS(info, JWRN_JPEG_EOF);
         static const JOCTET kEndOfImage[] = {0xFF, JPEG_EOI};
         source.manager.next_input_byte = kEndOfImage;
         source.manager.bytes_in_buffer = sizeof kEndOfImage;
@@ -169,7 +185,7 @@ void JpegDecompressor::LimitScans(j_common_ptr common) {
     const std::int64_t scans = info->input_scan_number;
     const std::int64_t pixels = std::int64_t{info->image_width} * info->image_height;
     if (scans > kMaxScans || scans * pixels > kMaxScanPixels) {
-        ERREXIT(common, JERR_IMAGE_TOO_BIG);
+        ERREXIT1(common, JERR_IMAGE_TOO_BIG, JPEG_MAX_DIMENSION);
     }
 }
 

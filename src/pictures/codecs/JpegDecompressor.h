@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -13,9 +14,10 @@ namespace Codecs {
 
 // One libjpeg decompression of a file held in memory, set up so that no file can end the
 // program, print anything or run away with its time or memory: a fatal error returns to the
-// caller of Run, warnings and traces are dropped, data that ends early is completed as libjpeg's
-// own sources do it, and files beyond the shared image limits, too small for the picture they
-// declare, with too many scans or needing too much of the decoder's memory are refused.
+// caller of Run, traces are dropped and only the first warning is kept, data that ends early is
+// completed as libjpeg's own sources do it (with their warning), and files beyond the shared image
+// limits, too small for the picture they declare, with too many scans or needing too much of the
+// decoder's memory are refused.
 class JpegDecompressor {
   public:
     explicit JpegDecompressor(Bytes bytes);
@@ -47,13 +49,18 @@ class JpegDecompressor {
 
     jpeg_decompress_struct& Info() { return info_; }
 
-    // "JPEG error #%d" with the number of the error that ended the last failed step.
+    // "JPEG error #%d" with the number of the error that ended the last failed step, and
+    // libjpeg's own words for it as the detail.
     Failure LastFailure() const;
+    // libjpeg's words for the first damage it stepped over, such as "Premature end of JPEG
+    // file"; empty when there was none.
+    std::string FirstWarning() const { return errors_.firstWarning; }
 
   private:
     struct ErrorManager {
         jpeg_error_mgr manager;
         std::jmp_buf jump;
+        char firstWarning[JMSG_LENGTH_MAX];
     };
     struct SourceManager {
         jpeg_source_mgr manager;
@@ -65,7 +72,7 @@ class JpegDecompressor {
     bool HoldsItsBlocks() const;
 
     static void ExitOnError(j_common_ptr common);
-    static void DropMessage(j_common_ptr common, int level);
+    static void KeepFirstWarning(j_common_ptr common, int level);
     static void DropOutput(j_common_ptr common);
     static void InitSource(j_decompress_ptr info);
     static boolean FillInputBuffer(j_decompress_ptr info);

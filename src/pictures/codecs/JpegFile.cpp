@@ -191,6 +191,7 @@ JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options) {
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
     const bool finished = decompressor.Run([&] { DecodeRows(info, output, image.pixels.data()); });
     decoded.work = CountWork(info);
+    decoded.warning = decompressor.FirstWarning();
     if (!finished) {
         decoded.error = decompressor.LastFailure();
         const std::size_t rows = std::min<std::size_t>(info.output_scanline, info.output_height);

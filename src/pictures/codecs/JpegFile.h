@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "pictures/codecs/ByteReader.h"
 #include "pictures/codecs/ImageLimits.h"
@@ -42,6 +43,10 @@ struct JpegDecoded {
     RgbaImage image;
     std::optional<Failure> error;
     JpegWork work;
+    // libjpeg's words for the first damage it stepped over ("Premature end of JPEG file",
+    // "Corrupt JPEG data: ..."), which the picture shows filled in grey or smeared; empty for a
+    // sound file.
+    std::string warning;
 };
 
 // Reads the markers up to the first scan. Fails with "JPEG error #%d" and the decoder's message
@@ -58,8 +63,8 @@ std::optional<ImageSize> ReadJpegFileSize(Bytes bytes);
 
 // Decodes the picture at full size, as opaque pixels. Data that ends early, or is damaged in a way
 // the decoder can step over, still gives a whole picture and no error, the decoder filling in
-// what is missing. A fatal decoder error gives "JPEG error #%d" with the rows decoded before it;
-// an empty file fails with #41 and an empty image.
+// what is missing, and the first such damage as the warning. A fatal decoder error gives "JPEG
+// error #%d" with the rows decoded before it; an empty file fails with #41 and an empty image.
 JpegDecoded DecodeJpeg(Bytes bytes, const JpegOptions& options);
 
 }  // namespace Codecs

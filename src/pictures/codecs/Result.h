@@ -9,6 +9,9 @@ namespace Codecs {
 // Why a file could not be read, in the words the program uses for it.
 struct Failure {
     std::string message;
+    // The decoder's own words for it, where the message is only a number; empty otherwise. For
+    // the editors' tools: the program shows the message alone.
+    std::string detail = {};
 };
 
 // What a reader returns: the value it read, or the failure that stopped it. Readers of disc files
@@ -29,6 +32,7 @@ class Result {
 
     // Only for a result that is not Ok().
     const std::string& Message() const { return std::get<1>(content_).message; }
+    const std::string& Detail() const { return std::get<1>(content_).detail; }
 
   private:
     std::variant<T, Failure> content_;

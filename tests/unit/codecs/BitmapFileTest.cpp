@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,42 @@ TEST(BitmapFile, PixelsCutShortStillLoadWithBlackPixels) {
         bitmap.rows.resize(row.rowBytes);
         EXPECT_EQ(Decode(bitmap), row.expected) << row.name;
     }
+}
+
+// The rows the editors' checker says are missing are those left black above: of 3 x 2 pixels at
+// 8 bits, 4 bytes a row.
+TEST(BitmapFile, RowsCutShortAreCountedFromTheLastStored) {
+    struct Row {
+        const char* name;
+        std::size_t rowBytes;
+        std::int32_t height;
+        std::optional<int> missingRows;
+    };
+    const std::vector<Row> rows = {
+        {"AllRows", 8, 2, std::nullopt},
+        {"AllRowsAndMore", 12, 2, std::nullopt},
+        {"CutInsideTheLastRow", 6, 2, 1},
+        {"CutBetweenRows", 4, 2, 1},
+        {"NoPixels", 0, 2, 2},
+        {"TopDownCut", 4, -2, 1},
+    };
+    for (const Row& row : rows) {
+        Bitmap bitmap;
+        bitmap.height = row.height;
+        bitmap.rows.resize(row.rowBytes);
+        const std::optional<Codecs::BitmapShortfall> shortfall =
+            Codecs::ReadBitmapShortfall(Write(bitmap));
+        ASSERT_EQ(shortfall.has_value(), row.missingRows.has_value()) << row.name;
+        if (shortfall) {
+            EXPECT_EQ(shortfall->missingRows, *row.missingRows) << row.name;
+            EXPECT_EQ(shortfall->height, 2) << row.name;
+            EXPECT_EQ(shortfall->bottomUp, row.height > 0) << row.name;
+        }
+    }
+    Bitmap runLength;
+    runLength.compression = 1;
+    runLength.rows = {};
+    EXPECT_FALSE(Codecs::ReadBitmapShortfall(Write(runLength))) << "run-length data";
 }
 
 TEST(BitmapFile, AColourTableOfMoreThan256EntriesIsCut) {

@@ -451,3 +451,38 @@ TEST(JpegFile, QuantizedPicturesHaveAtMost236Colours) {
 }
 
 }  // namespace
+
+// libjpeg's own words, as djpeg prints them for the same files, for the damage the decoder steps
+// over and for the error that ends a decoding, whose number alone is what the program shows.
+TEST(JpegFile, DamageAndErrorsComeWithTheDecodersWords) {
+    struct Row {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        std::string warning;
+        std::string error;
+    };
+    std::vector<std::uint8_t> cut = Testing::ReadDataFile("jpeg", "testorig.jpg");
+    cut.resize(cut.size() * 60 / 100);
+    const std::vector<Row> rows = {
+        {"a sound picture", Testing::ReadDataFile("jpeg", "testorig.jpg"), "", ""},
+        {"a picture cut short", cut, "Premature end of JPEG file", ""},
+        {"bytes before a marker", Testing::ReadDataFile("jpeg", "extraneous-data.jpg"),
+         "Corrupt JPEG data: 3 extraneous bytes before marker 0xd9", ""},
+        {"an empty file", {}, "", "Empty input file"},
+        {"a bitmap", {'B', 'M', 'x', 'x'}, "", "Not a JPEG file: starts with 0x42 0x4d"},
+    };
+    for (const Row& row : rows) {
+        const JpegDecoded decoded = DecodeJpeg(row.bytes, {false});
+        EXPECT_EQ(decoded.warning, row.warning) << row.what;
+        EXPECT_EQ(decoded.error ? decoded.error->detail : "", row.error) << row.what;
+    }
+}
+
+// The limits are the program's own, worded as libjpeg words its own limit on a side.
+TEST(JpegFile, APictureBeyondTheLimitsIsWordedAsTooLarge) {
+    const auto header =
+        ReadJpegHeader(Testing::ReadDataFile("jpeg", "large-cmyk-in-399-bytes.jpg"));
+    ASSERT_FALSE(header.Ok());
+    EXPECT_EQ(header.Message(), Message(40));
+    EXPECT_EQ(header.Detail(), "Maximum supported image dimension is 65500 pixels");
+}
