@@ -248,6 +248,11 @@ class CodePageDecoder::Converter {
     iconv_t handle_;
 };
 
+bool CodePageDecoder::CanDecode(int codePage) {
+    return codePage == kSymbolCodePage || codePage == kDiscCodePage ||
+           (IsKnown(codePage) && CodePageDecoder::Converter(codePage).Valid());
+}
+
 CodePageDecoder::CodePageDecoder() = default;
 CodePageDecoder::~CodePageDecoder() = default;
 

@@ -39,6 +39,11 @@ class CodePageDecoder {
     // one byte at a time.
     void Decode(int codePage, std::span<const std::uint8_t> bytes, std::u16string& text);
 
+    // Whether a decoder reads the letters of a code page: the disc's own, symbol fonts' and
+    // every code page it knows that the system's iconv converts. Others read only their ASCII
+    // half, the rest as U+FFFD.
+    static bool CanDecode(int codePage);
+
   private:
     using ByteTable = std::array<char16_t, 256>;
     class Converter;
