@@ -5,6 +5,7 @@ disc, which must come out without errors, and on a root it cannot use.
     check_disc.py CHECKER SOURCE-DIR"""
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -46,6 +47,21 @@ def first_unreachable(games):
     return 39 - len(others)
 
 
+def data_file(folder, name):
+    """A file of tests/data: real-world pictures (see the SOURCES.md beside them)."""
+    with open(os.path.join(SOURCE, "tests", "data", folder, name), "rb") as data:
+        return data.read()
+
+
+# A real JPEG, and the same cut to half its bytes.
+PHOTO = data_file("jpeg", "hopper.jpg")
+CUT_PHOTO = PHOTO[:len(PHOTO) // 2]
+
+# A word with letters beyond ASCII, which content files and articles write in
+# Windows-1251, and how the shell shows it when it is written in UTF-8.
+WORD = "Гонки"
+WORD_IN_1251 = WORD.encode().decode("cp1251")
+
 CUT_NAME = f"{first_cut():03}{'x' * 97}"
 UNLISTED_NAME = f"{first_cut() + 1:03}{'x' * 97}"
 
@@ -60,7 +76,8 @@ DISC = {
         "[Menu6]\nCaption=EMPTY\nAction=item\nParameter=empty.d\nComment=c\n"
         "[Menu7]\nCaption=A CAPTION FAR TOO WIDE FOR ITS BUTTON\nAction=item\nParameter=Нет.d\nComment=c\n"
         "[Menu8]\nCaption=ITEM\nAction=item\nParameter=ИГРА.D\nComment=c\n"
-        "[Menu9]\nCaption=LONG\nAction=list\nParameter=long.d\nComment=c\n"),
+        "[Menu9]\nCaption=LONG\nAction=list\nParameter=long.d\nComment=c\n"
+        "[Menu10]\nCaption=MORE\nAction=list\nParameter=more.d\nComment=c\n"),
     "data/about.d": content("[about]\ninfoA=Only the first text\n"),
     "data/empty.d": content("; no sections\n"),
     "data/игра.d": content("[Игра]\nTitleA=Игра\nInfoB=Описание\nCaptionA=RUN\nActionA=docs\\README.TXT\n"),
@@ -99,6 +116,46 @@ DISC = {
     "demos/setup.exe": b"MZ",
     "data/fonts/a.fx": b"not a font",
     "data/cursors/a.cr": b"not a cursor",
+    # Files saved in other encodings than Windows-1251, documents and pictures
+    # of other formats than their names say, and damaged pictures.
+    "data/more.d": content(
+        "[@Main]\nTitle=More\n"
+        "[Article bom]\nTitleA=T\nInfoB=B\narticle=articles\\bom.txt\n"
+        "[Article docx]\nTitleA=T\nInfoB=B\narticle=articles\\report.txt\n"
+        "[Article odt]\nTitleA=T\nInfoB=B\narticle=articles\\story.rtf\n"
+        "[Article pdf]\nTitleA=T\nInfoB=B\narticle=articles\\manual.rtf\n"
+        "[Article rtf code page]\nTitleA=T\nInfoB=B\narticle=articles\\cpg.rtf\n"
+        "[Article rtf utf8]\nTitleA=T\nInfoB=B\narticle=articles\\utf8.rtf\n"
+        "[Article utf16]\nTitleA=T\nInfoB=B\narticle=articles\\utf16.txt\n"
+        "[Article utf8]\nTitleA=T\nInfoB=B\narticle=articles\\utf8.txt\n"
+        "[Article word]\nTitleA=T\nInfoB=B\narticle=articles\\word.rtf\n"
+        "[Gallery bom]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\bom.il\n"
+        "[Gallery damaged]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\damaged.il\n"
+        "[Gallery utf16]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\utf16.il\n"
+        "[Gallery utf8]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\utf8.il\n"),
+    "articles/ok.rtf": b"{\\rtf1\\ansi ok}",
+    "articles/bom.txt": b"\xef\xbb\xbfPlain text\r\n",
+    "articles/utf8.txt": f"{WORD} and more\r\n".encode(),
+    "articles/utf16.txt": "Plain text\r\n".encode("utf-16"),
+    "articles/utf8.rtf": b"{\\rtf1\\ansi\\ansicpg1251 " + WORD.encode() + b"}",
+    # 1200 is Windows' number for UTF-16, no code page of bytes.
+    "articles/cpg.rtf": b"{\\rtf1\\ansi\\ansicpg1200 \\'c3\\'ee}",
+    "articles/word.rtf": b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + b"\0" * 504,
+    "articles/report.txt": b"PK\x03\x04\x14\0\0\0\x08\0[Content_Types].xml...PK\x03\x04word/document.xml",
+    "articles/story.rtf": b"PK\x03\x04\x14\0\0\0\0\0mimetypeapplication/vnd.oasis.opendocument.textPK",
+    "articles/manual.rtf": b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n",
+    "shots/bom.il": b"\xef\xbb\xbf" + content("[shots\\ok.bmp]\n[shots\\wide.bmp]\n"),
+    "shots/utf16.il": "[shots\\ok.bmp]\r\n".encode("utf-16"),
+    "shots/utf8.il": f"; the gallery\r\n[shots\\{WORD}.jpg]\r\n".encode(),
+    b"shots/" + f"{WORD}.jpg".encode("cp1251"): PHOTO,
+    "shots/damaged.il": content("[shots\\cut.jpg]\n[shots\\extra.jpg]\n[shots\\cut.bmp]\n[shots\\png.jpg]\n"
+                                "[shots\\gif.bmp]\n[shots\\webp.jx]\n[shots\\photo.bmp]\n[shots\\bitmap.jpg]\n"),
+    "shots/cut.jpg": CUT_PHOTO,
+    "shots/extra.jpg": data_file("jpeg", "extraneous-data.jpg"),
+    "shots/png.jpg": b"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0",
+    "shots/gif.bmp": b"GIF89a\x01\0\x01\0\0\0\0;",
+    "shots/webp.jx": b"RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0/\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0",
+    "shots/photo.bmp": PHOTO,
 }
 
 # Places that name a file the disc holds in another letter case or code page:
@@ -162,6 +219,67 @@ EXPECTED = [
     ("notice", "font-missing", r"data\fonts", "", "", "7 font files missing (b.fx to h.fx): their faces", None),
     ("notice", "cursor-broken", r"data\cursors\a.cr", "", "", "damaged or no cursor", None),
     ("notice", "face-substituted", r"data\fonts", "", "", "no font file provides the face", None),
+    # The decoder's number as the shell shows it, then libjpeg's words for it.
+    ("error", "picture-too-large", r"shots\list.il", r"shots\huge.jpg", "",
+     "JPEG error #40 (Maximum supported image dimension is 65500 pixels)", None),
+    ("error", "picture-unreadable", r"shots\list.il", r"shots\zero.jpg", "",
+     "the error box \"JPEG error #41.\" (Empty input file) comes up", None),
+    ("error", "article-encoding", r"data\more.d", "Article bom", "article",
+     "with a byte-order mark, which shows as \"\u043f\u00bb\u0457\" before its first line",
+     "save it as Windows-1251, without a byte-order mark"),
+    ("error", "article-binary", r"data\more.d", "Article docx", "article",
+     "is a Word document (DOCX), shown as a page of unreadable characters",
+     "open it in a word processor and save it as RTF"),
+    ("error", "article-binary", r"data\more.d", "Article odt", "article", "is an OpenDocument text",
+     "open it in a word processor and save it as RTF"),
+    ("error", "article-binary", r"data\more.d", "Article pdf", "article", "is a PDF document",
+     "open it in a word processor and save it as RTF"),
+    ("error", "article-encoding", r"data\more.d", "Article rtf code page", "article",
+     "names the code page 1200 (\\ansicpg), which the shell cannot decode",
+     "save it from a word processor as RTF with the Cyrillic (Windows-1251) encoding"),
+    ("error", "article-encoding", r"data\more.d", "Article rtf utf8", "article",
+     f"the RTF holds UTF-8 text, which the shell reads as Windows-1251: \"{WORD}\" shows as \"{WORD_IN_1251}\"",
+     "save it from a word processor as RTF with the Cyrillic (Windows-1251) encoding"),
+    ("error", "article-encoding", r"data\more.d", "Article utf16", "article", "saved in UTF-16",
+     "save it as Windows-1251, without a byte-order mark"),
+    ("error", "article-encoding", r"data\more.d", "Article utf8", "article",
+     f"the article is saved in UTF-8: \"{WORD}\" shows as \"{WORD_IN_1251}\"", "save it as Windows-1251"),
+    ("error", "article-binary", r"data\more.d", "Article word", "article",
+     "the article is a Word 97-2003 document, shown as a page of unreadable characters",
+     "open it in a word processor and save it as RTF"),
+    ("error", "content-encoding", r"shots\bom.il", "", "", "the file is saved in UTF-8 with a byte-order "
+     "mark: its first line \"[shots\\ok.bmp]\" is no section to the shell",
+     "save it as Windows-1251, without a byte-order mark"),
+    ("error", "content-encoding", r"shots\utf16.il", "", "", "saved in UTF-16, of which the shell reads no section",
+     "save it as Windows-1251, without a byte-order mark"),
+    ("error", "content-encoding", r"shots\utf8.il", "", "",
+     f"the file is saved in UTF-8: \"{WORD}.jpg\" shows as \"{WORD_IN_1251}.jpg\"", "save it as Windows-1251"),
+    # The name in UTF-8 leads to the picture under its Windows-1251 name.
+    ("error", "missing-file", r"shots\utf8.il", f"shots\\{WORD_IN_1251}.jpg", "", "does not exist",
+     r"the name is written in UTF-8; save shots\utf8.il as Windows-1251"),
+    ("notice", "picture-damaged", r"shots\damaged.il", r"shots\cut.jpg", "",
+     "ends early (libjpeg: \"Premature end of JPEG file\"): the shell shows it with its lower part grey",
+     "save it again from the original picture"),
+    ("notice", "picture-damaged", r"shots\damaged.il", r"shots\extra.jpg", "",
+     "is damaged (libjpeg: \"Corrupt JPEG data: 3 extraneous bytes before marker 0xd9\")",
+     "save it again from the original picture"),
+    # Four rows declared, two stored; rows are stored from the bottom.
+    ("notice", "picture-damaged", r"shots\damaged.il", r"shots\cut.bmp", "",
+     "ends early, holding 2 of its 4 rows: the shell shows it with the top 2 rows black",
+     "save it again from the original picture"),
+    ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\png.jpg", "",
+     "the gallery picture \"shots\\png.jpg\" is a PNG file, which the shell cannot show", "convert it to JPEG"),
+    ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\gif.bmp", "", "is a GIF file, which the shell "
+     "cannot show: read as a bitmap for its extension, it does not show: Bitmap image is not valid",
+     "convert it to JPEG"),
+    ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\webp.jx", "",
+     "is a WebP file, which the shell cannot show", "convert it to JPEG"),
+    ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\photo.bmp", "",
+     "is a JPEG file: read as a bitmap for its extension, it does not show: Bitmap image is not valid",
+     "name it .jpg"),
+    ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\bitmap.jpg", "",
+     "is a bitmap (BMP) file: read as a JPEG for its extension, it does not show: JPEG error #52 "
+     "(Not a JPEG file: starts with 0x42 0x4d)", "name it .bmp"),
 ]
 
 
@@ -294,8 +412,12 @@ def line_of(file, section, key):
     files that are no content file and places without a section. Sections are
     matched as written first, then ignoring letter case, as the reader finds them."""
     name = file.replace("\\", "/")
-    if not section or name not in DISC or name.startswith("data/fonts") or name.startswith("data/cursors"):
+    if name not in DISC or name.startswith("data/fonts") or name.startswith("data/cursors"):
         return None
+    if not section:
+        # A finding on a whole content file points at its first text beyond ASCII.
+        lines = re.split(rb"\r\n|\r|\n", DISC[name])
+        return next((n + 1 for n, line in enumerate(lines) if any(byte >= 0x80 for byte in line)), None)
     lines = DISC[name].decode("cp1251").split("\r\n")
     starts = [n for n, line in enumerate(lines) if line == f"[{section}]"]
     starts = starts or [n for n, line in enumerate(lines) if line.lower() == f"[{section}]".lower()]
@@ -473,7 +595,8 @@ def main():
         root = os.path.join(scratch, "disc")
         make_disc(root, dict(DISC, **{"shots/ok.bmp": tiny_bmp(), "shots/wide.bmp": wide_bmp(),
                                       "shots/huge.bmp": bmp(20000, 20000, b""),
-                                      "shots/huge.jpg": huge_jpeg(30000, 30000)}))
+                                      "shots/huge.jpg": huge_jpeg(30000, 30000),
+                                      "shots/cut.bmp": bmp(4, 4, b"\x80" * 24), "shots/bitmap.jpg": tiny_bmp()}))
         findings = check_broken_disc(root)
         check_text_report(root, findings)
         check_options(root, findings)

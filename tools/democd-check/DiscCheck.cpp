@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "EncodingCheck.h"
 #include "PictureCheck.h"
+#include "PictureVerdict.h"
 #include "assets/FontFaces.h"
 #include "content/CaseFold.h"
 #include "content/CodePage1251.h"
@@ -618,7 +620,12 @@ bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
         findings_.Add(TRule::ArticleUnreadable, place, "the article cannot be read");
         return false;
     }
-    if (const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes)) {
+    const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes);
+    if (!rich && CheckArticleIsDocument(findings_, place, *bytes)) {
+        return true;
+    }
+    CheckArticleEncoding(findings_, place, *bytes, rich.has_value());
+    if (rich) {
         if (!rich->readCompletely) {
             findings_.Add(TRule::RtfDamaged, place,
                           "the RTF could be read only in part (" + rich->damage + ")");
@@ -666,13 +673,14 @@ void DiscCheck::CheckPicture(const Place& place, const std::string& name, const 
         known = pictureLoads_.emplace(resolved->native(), std::move(load)).first;
     }
     const PictureLoad& outcome = known->second;
+    if (const std::optional<PictureVerdict> verdict = JudgePicture(outcome, what, name)) {
+        findings_.Add(verdict->rule, place, verdict->message, verdict->hint);
+        return;
+    }
     if (!outcome.problem) {
         return;
     }
-    const std::string failure =
-        outcome.failsWhenDrawn
-            ? " fails when it is first drawn: the error box \"" + *outcome.problem + "\" comes up"
-            : " does not show: " + *outcome.problem;
+    const std::string failure = FailureText(outcome);
     if (outcome.beyondLimits) {
         findings_.Add(TRule::PictureTooLarge, place,
                       std::string(what) + " " + Quoted(name) + " is " +
@@ -767,6 +775,7 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
     if (!FirstVisit("content " + file)) {
         return;
     }
+    CheckContentEncoding(findings_, page, file);
     ContentSurvey survey;
     DataFileUnit::ScanContentFile(file, survey);
     ContentLines& lines = lines_[file];

@@ -58,6 +58,17 @@ constexpr RuleInfo kRules[] = {
     {TRule::CursorMissing, "cursor-missing", N, "the cursor file is missing"},
     {TRule::CursorBroken, "cursor-broken", N, "the cursor file is damaged or no cursor"},
     {TRule::TextCutOff, "text-cut-off", N, "a text that does not fit its label and is cut"},
+    {TRule::ContentEncoding, "content-encoding", E,
+     "a content file or image list saved in UTF-8 or UTF-16, or with a byte-order mark"},
+    {TRule::ArticleEncoding, "article-encoding", E,
+     "an article whose letters the shell reads as others: UTF-8 or a byte-order mark in plain "
+     "text, UTF-8 bytes or a code page it cannot decode in RTF"},
+    {TRule::ArticleBinary, "article-binary", E,
+     "an article that is a word processor's document or another binary file"},
+    {TRule::PictureWrongFormat, "picture-wrong-format", E,
+     "a picture whose content is another format than its extension says"},
+    {TRule::PictureDamaged, "picture-damaged", N,
+     "a picture cut short or damaged, which the decoder shows in part"},
 };
 
 }  // namespace
@@ -96,12 +107,14 @@ void Findings::Add(TRule rule, const Place& place, std::string message, std::str
         return;
     }
     findings_.push_back({rule, level, place.page, place.file, place.section, place.key,
-                         std::move(message), 0, std::move(hint)});
+                         std::move(message), place.line, std::move(hint)});
 }
 
 void Findings::SetLines(const std::function<std::size_t(const Finding&)>& lineOf) {
     for (Finding& finding : findings_) {
-        finding.line = lineOf(finding);
+        if (finding.line == 0) {
+            finding.line = lineOf(finding);
+        }
     }
 }
 

@@ -53,6 +53,11 @@ enum class TRule {
     CursorMissing,
     CursorBroken,
     TextCutOff,
+    ContentEncoding,
+    ArticleEncoding,
+    ArticleBinary,
+    PictureWrongFormat,
+    PictureDamaged,
 };
 
 struct RuleInfo {
@@ -92,6 +97,9 @@ struct Place {
     std::string file;
     std::string section;
     std::string key;
+    // For a finding on a whole file that still has a line to point at; 0 to take the line of
+    // the section and key.
+    std::size_t line = 0;
 };
 
 class Findings {
@@ -104,7 +112,7 @@ class Findings {
     // What the report leaves out: these rules, and with errorsOnly every notice.
     void LeaveOut(std::set<TRule> rules, bool errorsOnly);
     bool HasErrors() const;
-    // Gives each finding the line its place lies at.
+    // Gives each finding without a line of its own the line its place lies at.
     void SetLines(const std::function<std::size_t(const Finding&)>& lineOf);
     const std::vector<Finding>& All() const { return findings_; }
     // The findings of one page, in the order they were found.

@@ -4,10 +4,12 @@
 #include <QImage>
 #include <QPainter>
 
+#include "content/DiscFile.h"
 #include "disc/DiscPages.h"
 #include "itempage/ItemFormUnit.h"
 #include "pictures/JpegGraphic.h"
 #include "pictures/PictureFiles.h"
+#include "pictures/codecs/BitmapFile.h"
 #include "ui/TApplication.h"
 #include "ui/TImage.h"
 
@@ -44,7 +46,44 @@ QImage Render(const Ui::TGraphic* graphic, const Frame& frame) {
     return image;
 }
 
+// Pictures are judged by their first bytes, and bitmaps by all of them; a picture file beyond
+// this is no picture the shell loads either.
+constexpr std::uintmax_t kMostBytesRead = 512u << 20;
+
+std::vector<std::uint8_t> FileBytes(const std::string& fileName, std::uintmax_t limit) {
+    std::optional<DiscFile> file = DiscFile::Open(fileName);
+    return file ? file->ReadAll(limit) : std::vector<std::uint8_t>();
+}
+
+std::string JpegDamage(const std::string& warning) {
+    if (warning.starts_with("Premature end of JPEG file")) {
+        return "ends early (libjpeg: \"" + warning +
+               "\"): the shell shows it with its lower part grey";
+    }
+    return "is damaged (libjpeg: \"" + warning +
+           "\"): the shell shows it with what the decoder makes of it, parts of it grey or "
+           "smeared";
+}
+
+std::string BitmapDamage(const Codecs::BitmapShortfall& shortfall) {
+    const int kept = shortfall.height - shortfall.missingRows;
+    return "ends early, holding " + std::to_string(kept) + " of its " +
+           std::to_string(shortfall.height) + " rows: the shell shows it with the " +
+           (shortfall.bottomUp ? "top " : "bottom ") + std::to_string(shortfall.missingRows) +
+           (shortfall.missingRows == 1 ? " row" : " rows") + " black";
+}
+
 }  // namespace
+
+std::string FailureText(const PictureLoad& load) {
+    if (!load.problem) {
+        return {};
+    }
+    const std::string words = load.detail.empty() ? "" : " (" + load.detail + ")";
+    return load.failsWhenDrawn ? " fails when it is first drawn: the error box \"" + *load.problem +
+                                     "\"" + words + " comes up"
+                               : " does not show: " + *load.problem + words;
+}
 
 std::string DescribeBeyondLimits(const Codecs::ImageSize& size) {
     const std::string declared =
@@ -62,10 +101,13 @@ PictureLoad LoadAsItemPage(const std::string& fileName) {
     // extensions known.
     ItemFormUnit::RegisterDiscPictureFormats();
     PictureLoad load;
+    constexpr std::uintmax_t kSignatureBytes = 16;
+    load.signature = Codecs::SniffFileSignature(FileBytes(fileName, kSignatureBytes));
     try {
         load.graphic = Pictures::LoadPictureFile(fileName);
     } catch (const Pictures::EPictureError& error) {
         load.problem = error.what();
+        load.detail = error.Detail();
         load.beyondLimits = Pictures::SizeBeyondLimits(fileName);
         return load;
     }
@@ -74,7 +116,15 @@ PictureLoad LoadAsItemPage(const std::string& fileName) {
         jpeg->Decode();
         if (jpeg->DecodeError()) {
             load.problem = Ui::TApplication::ErrorBoxText(*jpeg->DecodeError());
+            load.detail = jpeg->DecodeErrorDetail();
             load.failsWhenDrawn = true;
+        } else if (!jpeg->DecodeWarning().empty()) {
+            load.damage = JpegDamage(jpeg->DecodeWarning());
+        }
+    } else if (load.graphic && Pictures::KindOfName(fileName) == Pictures::TPictureKind::Bitmap) {
+        if (const std::optional<Codecs::BitmapShortfall> shortfall =
+                Codecs::ReadBitmapShortfall(FileBytes(fileName, kMostBytesRead))) {
+            load.damage = BitmapDamage(*shortfall);
         }
     }
     return load;
