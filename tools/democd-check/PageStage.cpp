@@ -5,14 +5,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 
 #include "PngWriter.h"
+#include "RenderFiles.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/AboutFormUnit.h"
@@ -78,59 +77,13 @@ QImage ComposeScreen(Ui::TForm* modal) {
     return screen;
 }
 
-std::string HtmlEscaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-// The pictures of an earlier run, which the new contact sheet would not list.
-void RemoveOldPictures(const std::string& renderDir) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(renderDir, error)) {
-        const std::string name = entry.path().filename().native();
-        const bool isPicture = name.starts_with("page-") && name.ends_with(".png") &&
-                               name.size() > 9 &&
-                               std::all_of(name.begin() + 5, name.end() - 4,
-                                           [](char c) { return c >= '0' && c <= '9'; });
-        if (isPicture && entry.is_regular_file(error)) {
-            std::filesystem::remove(entry.path(), error);
-        }
-    }
-}
-
-void WriteFindingList(std::ostream& html, const std::vector<Finding>& findings) {
-    html << "<ul>\n";
-    for (const Finding& finding : findings) {
-        html << "<li class=\"" << LevelName(finding.level) << "\">" << LevelName(finding.level)
-             << ": " << HtmlEscaped(Location(finding));
-        html << ": " << HtmlEscaped(finding.message) << "</li>\n";
-    }
-    html << "</ul>\n";
-}
-
 }  // namespace
 
 bool PageStage::Run(const std::vector<ItemPageRef>& itemPages) {
+    bool prepared = true;
     if (!renderDir_.empty()) {
-        RemoveOldPictures(renderDir_);
+        files_ = std::make_unique<RenderFiles>(renderDir_);
+        prepared = files_->Prepare();
         writer_ = std::make_unique<PngWriter>();
     }
     RunMainWindow();
@@ -140,17 +93,25 @@ bool PageStage::Run(const std::vector<ItemPageRef>& itemPages) {
     // The pages beside the menu are the main window's.
     delete std::exchange(MainForm, nullptr);
     MainFormUnit::CurrentPage = nullptr;
-    return !writer_ || writer_->Finish();
+    if (!writer_) {
+        return true;
+    }
+    // The manifest lists even what failed, so that the next run clears it.
+    const bool written = writer_->Finish();
+    return files_->WriteManifest() && written && prepared;
 }
 
-void PageStage::Save(const std::string& page, const std::string& title,
+void PageStage::Save(const std::string& page, const std::string& title, const std::string& name,
                      const std::function<QImage()>& draw) {
     if (!writer_) {
         return;
     }
-    const std::string file = "page-" + std::to_string(renderings_.size() + 1) + ".png";
-    writer_->Write(draw(), renderDir_ + "/" + file);
-    renderings_.push_back({page, title, file});
+    const std::string file = files_->Claim(name);
+    QImage picture = draw();
+    const QSize thumbSize = ThumbSize(picture.size());
+    writer_->Write({std::move(picture), renderDir_ + "/" + file,
+                    renderDir_ + "/" + RenderFiles::kThumbs + "/" + file, thumbSize});
+    renderings_.push_back({page, title, file, thumbSize});
 }
 
 // Each shown entry is selected as a click selects it. An item entry's page
@@ -169,7 +130,7 @@ void PageStage::RunMainWindow() {
          }});
     Ui::TForm::Create(nullptr, MainForm);
     MainForm->show();
-    Save(DiscCheck::kMainPage, "at start", [] { return ComposeScreen(nullptr); });
+    Save(DiscCheck::kMainPage, "at start", "main-start", [] { return ComposeScreen(nullptr); });
     // A hidden start entry's page is open now and at no other time.
     const int start = MainFormUnit::ActiveItem;
     if (start != 0 && !MainFormUnit::MenuActions[static_cast<std::size_t>(start)].Shown) {
@@ -203,7 +164,7 @@ void PageStage::RunMainWindow() {
 void PageStage::EntryShown(int entry, Ui::TForm* modal) {
     CheckMainWindow(entry);
     Save(DiscCheck::kMainPage, "entry " + std::to_string(entry) + " chosen",
-         [modal] { return ComposeScreen(modal); });
+         "main-entry-" + std::to_string(entry), [modal] { return ComposeScreen(modal); });
 }
 
 void PageStage::CheckMainWindow(int entry) {
@@ -231,7 +192,7 @@ void PageStage::CheckPageBeside(int entry) {
                                 {AboutFormUnit::AboutForm->Info2Label,
                                  {page, file, "about", "infoB"},
                                  "the second text"}});
-        Save(page, "beside entry " + std::to_string(entry),
+        Save(page, "beside entry " + std::to_string(entry), "about-" + ContentFileNamePart(file),
              [] { return MainFormUnit::CurrentPage->grab().toImage(); });
     } else if (action == "list" && ListFormUnit::ListForm != nullptr) {
         const std::string page = ListPageName(file);
@@ -254,7 +215,7 @@ void PageStage::CheckPageBeside(int entry) {
                 }
             }
         }
-        Save(page, "beside entry " + std::to_string(entry),
+        Save(page, "beside entry " + std::to_string(entry), "list-" + ContentFileNamePart(file),
              [] { return MainFormUnit::CurrentPage->grab().toImage(); });
     }
 }
@@ -286,7 +247,9 @@ void PageStage::RunItemPage(const ItemPageRef& ref) {
             {item.InfoLabelB, {at.page, at.file, at.section, "InfoB"}, "the description"});
     }
     CheckLabels(findings_, labels);
-    Save(ref.name, "as it opens", [&form] { return form->grab().toImage(); });
+    const std::string name =
+        "item-" + ContentFileNamePart(ref.file) + "-" + FileNamePart(ref.section);
+    Save(ref.name, "as it opens", name, [&form] { return form->grab().toImage(); });
     if (!writer_ || !ItemFormUnit::GalleryMode) {
         return;
     }
@@ -294,43 +257,11 @@ void PageStage::RunItemPage(const ItemPageRef& ref) {
     for (std::size_t picture = 1; picture <= pictures; ++picture) {
         item.ShotBorderMouseDown(item.ShotBorder, Ui::TMouseButton::mbLeft, 0, 0, 0);
         Save(ref.name, "picture " + std::to_string(picture) + " enlarged",
+             name + "-picture-" + std::to_string(picture),
              [&form] { return form->grab().toImage(); });
         item.ShotBorderMouseUp(item.ShotBorder, Ui::TMouseButton::mbLeft, 0, 0, 0);
         item.NextPicClick(item.NextPic);
     }
-}
-
-void WriteContactSheet(const std::string& renderDir, const std::vector<Rendering>& renderings,
-                       const Findings& findings) {
-    std::ofstream html(renderDir + "/index.html", std::ios::binary);
-    html << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Disc check</title>\n"
-            "<style>body{font-family:sans-serif;background:#222;color:#eee}"
-            "section{display:flex;gap:1em;margin:1em 0;border-top:1px solid #555;padding-top:1em}"
-            "img{image-rendering:pixelated;border:1px solid #555}"
-            ".error{color:#f77}.notice{color:#fd6}</style></head><body>\n"
-            "<h1>Disc check</h1>\n";
-    std::set<std::string> listed;
-    for (const Rendering& rendering : renderings) {
-        html << "<section><figure><img src=\"" << rendering.file << "\" alt=\"\"><figcaption>"
-             << HtmlEscaped(ForDisplay(rendering.page)) << ": " << HtmlEscaped(rendering.title)
-             << "</figcaption></figure>\n";
-        // The findings stand beside a page's first picture only.
-        if (listed.insert(rendering.page).second) {
-            WriteFindingList(html, findings.OfPage(rendering.page));
-        }
-        html << "</section>\n";
-    }
-    std::vector<Finding> unseen;
-    for (const Finding& finding : findings.All()) {
-        if (!listed.contains(finding.page)) {
-            unseen.push_back(finding);
-        }
-    }
-    if (!unseen.empty()) {
-        html << "<h2>Findings on pages that cannot be drawn</h2>\n";
-        WriteFindingList(html, unseen);
-    }
-    html << "</body></html>\n";
 }
 
 }  // namespace DemoCdCheck

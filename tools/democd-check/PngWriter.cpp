@@ -90,10 +90,10 @@ PngWriter::~PngWriter() {
     }
 }
 
-void PngWriter::Write(QImage picture, std::string path) {
+void PngWriter::Write(Job job) {
     {
         const std::lock_guard lock(mutex_);
-        queue_.emplace_back(std::move(picture), std::move(path));
+        queue_.push_back(std::move(job));
     }
     wake_.notify_one();
 }
@@ -122,11 +122,18 @@ bool PngWriter::TakeOne(std::unique_lock<std::mutex>& lock) {
     if (queue_.empty()) {
         return false;
     }
-    auto [picture, path] = std::move(queue_.front());
+    const Job job = std::move(queue_.front());
     queue_.pop_front();
     ++busy_;
     lock.unlock();
-    const bool written = WriteFile(path, EncodePng(picture));
+    bool written = WriteFile(job.path, EncodePng(job.picture));
+    if (!job.thumbPath.empty()) {
+        // Smooth scaling: a fast nearest-pixel one drops the pages' thin lines and small text.
+        written = WriteFile(job.thumbPath,
+                            EncodePng(job.picture.scaled(job.thumbSize, Qt::IgnoreAspectRatio,
+                                                         Qt::SmoothTransformation))) &&
+                  written;
+    }
     lock.lock();
     failed_ = failed_ || !written;
     --busy_;

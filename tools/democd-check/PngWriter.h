@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace DemoCdCheck {
@@ -15,12 +15,21 @@ namespace DemoCdCheck {
 // Writes PNG files on worker threads while the pages go on being drawn.
 class PngWriter {
   public:
+    // A picture, the file it goes to, and a thumbnail of it scaled down to
+    // thumbSize when thumbPath is given.
+    struct Job {
+        QImage picture;
+        std::string path;
+        std::string thumbPath;
+        QSize thumbSize;
+    };
+
     PngWriter();
     PngWriter(const PngWriter&) = delete;
     PngWriter& operator=(const PngWriter&) = delete;
     // Waits for every file handed over.
     ~PngWriter();
-    void Write(QImage picture, std::string path);
+    void Write(Job job);
     // Waits for every file handed over; false when one could not be written.
     bool Finish();
 
@@ -33,7 +42,7 @@ class PngWriter {
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::pair<QImage, std::string>> queue_;
+    std::deque<Job> queue_;
     int busy_ = 0;
     bool stopping_ = false;
     bool failed_ = false;
