@@ -14,12 +14,6 @@ status=0
 "$checker" "$source_dir/sample-disc" --render "$pictures" >/dev/null || status=$?
 [ "$status" -eq 0 ] || fail "the checker found errors on the sample disc (status $status)"
 
-# The picture the contact sheet lists under a caption.
-picture_of() {
-  grep -o "page-[0-9]*\.png\" alt=\"\"><figcaption>[^<]*" "$pictures/index.html" |
-    grep -F "<figcaption>$1" | head -n 1 | cut -d'"' -f1
-}
-
 # same_as_screen PICTURE SECONDS [GEOMETRY]: waits until the screen's area
 # (the main window's unless given) holds exactly the picture; prints the last
 # count of differing pixels.
@@ -38,9 +32,9 @@ same_as_screen() {
 start_xvfb 1024x768
 start_shell
 wait_for_window "Zarvinex DemoCD" 15 >/dev/null || fail "no main window"
-at_start=$(picture_of "main menu: at start")
-[ -n "$at_start" ] || fail "the contact sheet lists no picture of the window at start"
-differing=$(same_as_screen "$at_start" 15) ||
+# The pictures are named after what they show.
+[ -f "$pictures/main-start.png" ] || fail "no picture of the window at start"
+differing=$(same_as_screen main-start.png 15) ||
   fail "the window at start differs from the checker's picture in $differing pixels"
 echo "ok: the window at start matches the checker's picture"
 
@@ -49,8 +43,7 @@ echo "ok: the window at start matches the checker's picture"
 xdotool mousemove $((192 + 60)) $((144 + 99)) click 1
 wait_for_window "ListForm" 5 >/dev/null || fail "clicking entry 2 opened no list page"
 xdotool mousemove $((192 + 60)) $((144 + 400))
-entry2=$(picture_of "main menu: entry 2 chosen")
-differing=$(same_as_screen "$entry2" 15) ||
+differing=$(same_as_screen main-entry-2.png 15) ||
   fail "the window with entry 2 chosen differs from the checker's picture in $differing pixels"
 echo "ok: the window with entry 2 chosen matches the checker's picture"
 
@@ -62,8 +55,9 @@ item=$(wait_for_window "Item Page" 5) || fail "clicking the list's first entry o
 geometry=$(xwininfo -id "$item" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
   /Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h "+" x "+" y}')
 xdotool mousemove $(($(cut -d+ -f2 <<<"$geometry") + 2)) $(($(cut -d+ -f3 <<<"$geometry") + 2))
-page=$(picture_of "item page data\\games.d [1944: Бастион]: as it opens")
-[ -n "$page" ] || fail "the contact sheet lists no picture of the first entry's item page"
+# Section "1944: Бастион" of data\games.d; a colon is no character of a file name.
+page="item-games.d-1944_ Бастион.png"
+[ -f "$pictures/$page" ] || fail "no picture of the first entry's item page"
 differing=$(same_as_screen "$page" 15 "$geometry") ||
   fail "the item page differs from the checker's picture in $differing pixels"
 echo "ok: the item page matches the checker's picture"
