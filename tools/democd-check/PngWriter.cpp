@@ -90,12 +90,15 @@ PngWriter::~PngWriter() {
     }
 }
 
+// When the drawing outruns the workers, the caller encodes the oldest
+// picture itself rather than let the waiting pictures pile up in memory.
 void PngWriter::Write(Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(job));
-    }
+    std::unique_lock lock(mutex_);
+    queue_.push_back(std::move(job));
     wake_.notify_one();
+    if (queue_.size() > kMostWaiting) {
+        TakeOne(lock);
+    }
 }
 
 // The caller encodes what is still waiting beside the workers, rather than

@@ -39,6 +39,8 @@ class PngWriter {
     // false when none waits.
     bool TakeOne(std::unique_lock<std::mutex>& lock);
 
+    // Pictures that may wait for a worker: a few hundred kilobytes each.
+    static constexpr std::size_t kMostWaiting = 8;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
