@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
