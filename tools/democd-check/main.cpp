@@ -51,7 +51,9 @@ Options:
                     cannot be checked, {"format": 1, "error": REASON}
   --errors-only     leave notices out of the report and its counts
   --ignore RULE     leave the findings of RULE out; may be given again
-  --render OUT-DIR  save each page as a PNG file and OUT-DIR/index.html
+  --render OUT-DIR  save each page as a PNG file named after what it shows,
+                    with a thumbnail in OUT-DIR/thumbs, and a contact sheet
+                    OUT-DIR/index.html; the files of the run before go first
   --help            show this text
 
 The picture command loads one picture FILE as the shell does, and with OUT-DIR
