@@ -1,7 +1,8 @@
 """What this project generates byte for byte, and how.
 
-scripts/make-sample-disc.py and scripts/make-builtin-pictures.py are the
-command lines; this package holds their work:
+scripts/make-sample-disc.py, scripts/make-builtin-pictures.py and
+scripts/make-large-disc.py are the command lines; this package holds their
+work:
 
     formats           the file formats both write (INI, RTF, BMP, ICO, CUR,
                       ANI, WMF, EMF; JPEG and PNG through PIL)
@@ -12,6 +13,8 @@ command lines; this package holds their work:
     disc_content      the sample disc's texts: menus, lists, items,
                       articles and documents
     sample_disc       the sample disc, file by file
+    large_disc        a large disc of 500 items and 2,000 pictures, for
+                      timing the checker
 
 Nothing here imports PIL until a generator module is imported, so that a
 command line can first make sure of it with require_pil().
