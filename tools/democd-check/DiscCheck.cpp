@@ -10,6 +10,7 @@
 #include "EncodingCheck.h"
 #include "PictureCheck.h"
 #include "PictureVerdict.h"
+#include "Suggestions.h"
 #include "assets/FontFaces.h"
 #include "content/CaseFold.h"
 #include "content/CodePage1251.h"
@@ -96,11 +97,7 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
     std::vector<std::string> sections;
     std::vector<KeyAt> longValues;
     std::vector<KeyAt> repeatedKeys;
-    struct KeyLine {
-        std::size_t sectionIndex;
-        std::string foldedKey;
-        std::size_t line;
-    };
+    using KeyLine = SurveyedKey;
     // Each section's line, in the order of sections; each key's line, as met.
     std::vector<std::size_t> sectionLines;
     std::vector<KeyLine> keyLines;
@@ -115,7 +112,7 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
     std::optional<std::size_t> OnKey(const DataFileUnit::TrimmedField& key) override {
         key_ = key.Kept();
         if (!sections.empty()) {
-            keyLines.push_back({sections.size() - 1, FoldedName(key_), Line()});
+            keyLines.push_back({sections.size() - 1, key_, FoldedName(key_), Line()});
         }
         if (!sections.empty() && !keys_.insert(FoldedName(key_)).second) {
             repeatedKeys.push_back({sections.back(), key_});
@@ -140,25 +137,6 @@ std::string DiskNameForDisplay(const std::string& bytes) {
     return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes ? bytes : ForDisplay(bytes);
 }
 
-// Edits (insertions, deletions, replacements) that turn one text into the other.
-std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) {
-        row[j] = j;
-    }
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 // For a name that leads nowhere: the file of its folder whose name is a
 // slip of the pen away, ignoring letter case, as a hint; empty when none is
 // that close. A slip is one edit in a short name and two in a longer one.
@@ -168,21 +146,13 @@ std::string NearestName(const fs::path& missing) {
     if (!fs::is_directory(folder, error)) {
         return {};
     }
-    const QString wanted =
-        QString::fromStdString(ForDisplay(missing.filename().native())).toLower();
-    const std::size_t allowed = wanted.size() > 6 ? 2 : 1;
-    std::string nearest;
-    std::size_t best = allowed + 1;
+    std::vector<std::string> onDisk;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string onDisk = DiskNameForDisplay(entry.path().filename().native());
-        const std::size_t distance = EditDistance(
-            wanted.toStdU16String(), QString::fromStdString(onDisk).toLower().toStdU16String());
-        if (distance < best || (distance == best && onDisk < nearest)) {
-            best = distance;
-            nearest = onDisk;
-        }
+        onDisk.push_back(DiskNameForDisplay(entry.path().filename().native()));
     }
-    return best <= allowed ? "the folder holds \"" + nearest + "\"" : std::string();
+    const std::optional<std::string> nearest =
+        NearestSpelling(ForDisplay(missing.filename().native()), onDisk);
+    return nearest ? "the folder holds \"" + *nearest + "\"" : std::string();
 }
 
 // The name in the disc's code page when the content file holds it in UTF-8,
@@ -210,6 +180,53 @@ std::string MissingFileHint(const std::string& contentFile, const std::string& n
 bool OnNoExecMount(const fs::path& path) {
     struct statvfs info {};
     return statvfs(path.c_str(), &info) == 0 && (info.f_flag & ST_NOEXEC) != 0;
+}
+
+std::vector<std::string> ShownNames(std::span<const std::string_view> names) {
+    std::vector<std::string> shown;
+    for (const std::string_view name : names) {
+        shown.push_back(ForDisplay(std::string(name)));
+    }
+    return shown;
+}
+
+// The sections of the menu file that the menu reads.
+std::vector<std::string> MenuSections() {
+    std::vector<std::string> sections = {DiscPages::kMenuSettingsSection};
+    for (int entry = 1; entry <= DiscPages::kMenuEntries; ++entry) {
+        sections.push_back(DiscPages::MenuSection(entry));
+    }
+    return sections;
+}
+
+// What a page reads a section of a content file as, or nothing when no page reads it.
+std::optional<DiscPages::TSection> SectionKind(TContentRole role, const std::string& section,
+                                               bool isFirst) {
+    const std::string folded = FoldedName(section);
+    switch (role) {
+        case TContentRole::Menu:
+            if (folded == FoldedName(DiscPages::kMenuSettingsSection)) {
+                return DiscPages::TSection::MenuSettings;
+            }
+            for (int entry = 1; entry <= DiscPages::kMenuEntries; ++entry) {
+                if (folded == FoldedName(DiscPages::MenuSection(entry))) {
+                    return DiscPages::TSection::MenuEntry;
+                }
+            }
+            return std::nullopt;
+        case TContentRole::About:
+            return folded == DiscPages::kAboutSection ? std::optional(DiscPages::TSection::About)
+                                                      : std::nullopt;
+        case TContentRole::List:
+            return folded == FoldedName(DiscPages::kListSettingsSection)
+                       ? DiscPages::TSection::ListMain
+                       : DiscPages::TSection::ListEntry;
+        case TContentRole::ItemFile:
+            return isFirst ? std::optional(DiscPages::TSection::Item) : std::nullopt;
+        case TContentRole::ImageList:
+            break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -338,7 +355,7 @@ void DiscCheck::CheckMenu() {
                       "without it the menu shows no entry");
         return;
     }
-    SurveyContentFile(kMainPage, file);
+    SurveyContentFile(kMainPage, file, TContentRole::Menu);
     bool anyShown = false;
     for (int number = 1; number <= DiscPages::kMenuEntries; ++number) {
         anyShown = CheckMenuEntry(DiscPages::ReadMenuEntry(number)) || anyShown;
@@ -420,7 +437,7 @@ void DiscCheck::CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuE
             break;
         case DiscPages::TPage::Item:
             if (const std::optional<std::string> section = DiscPages::ItemSectionOf(file)) {
-                CheckItemPage(file, *section);
+                CheckItemPage(file, *section, TContentRole::ItemFile);
             } else {
                 findings_.Add(TRule::ErrorBox, parameterPlace,
                               "the file has no section, so choosing the entry shows "
@@ -476,7 +493,7 @@ void DiscCheck::CheckAboutPage(const std::string& file) {
         return;
     }
     findings_.Page(page);
-    SurveyContentFile(page, file);
+    SurveyContentFile(page, file, TContentRole::About);
     DiscPages::AboutPage about = DiscPages::ReadAboutPage(file);
     for (const DiscPages::Value* text : about.Values()) {
         RequireKey({page, file, DiscPages::kAboutSection, ""}, *text, "its label shows \"###ERR\"");
@@ -489,7 +506,7 @@ void DiscCheck::CheckListPage(const std::string& file) {
         return;
     }
     findings_.Page(page);
-    SurveyContentFile(page, file);
+    SurveyContentFile(page, file, TContentRole::List);
     const DiscPages::ListPage list = DiscPages::ReadListPage(file, ListFormUnit::EntryNameLess);
     RequireKey({page, file, DiscPages::kListSettingsSection, ""}, list.title,
                "the page title shows \"###ERR\"");
@@ -564,16 +581,17 @@ void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
         CheckCommand({page, file, section, std::string(command->key)}, command->text);
         return;
     }
-    CheckItemPage(file, section);
+    CheckItemPage(file, section, TContentRole::List);
 }
 
-void DiscCheck::CheckItemPage(const std::string& file, const std::string& section) {
+void DiscCheck::CheckItemPage(const std::string& file, const std::string& section,
+                              TContentRole fileRole) {
     const std::string page = "item page " + file + " [" + section + "]";
     if (!FirstVisit(page)) {
         return;
     }
     findings_.Page(page);
-    SurveyContentFile(page, file);
+    SurveyContentFile(page, file, fileRole);
     const DiscPages::Item item = DiscPages::ReadItem(file, section);
     const Place place{page, file, section, ""};
     RequireKey(place, item.titleA, "the title shows \"###ERR\"");
@@ -641,7 +659,7 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
     if (!CheckNamedFile(place, name, "the image list")) {
         return;
     }
-    SurveyContentFile(place.page, name, false);
+    SurveyContentFile(place.page, name, TContentRole::ImageList);
     const std::vector<std::string> pictures = DiscPages::ReadImageList(name);
     if (pictures.empty()) {
         findings_.Add(TRule::EmptyGallery, place,
@@ -771,7 +789,7 @@ bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
 }
 
 void DiscCheck::SurveyContentFile(const std::string& page, const std::string& file,
-                                  bool sectionsAreEntries) {
+                                  TContentRole role) {
     if (!FirstVisit("content " + file)) {
         return;
     }
@@ -788,8 +806,10 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
         lines.keys.emplace(std::pair(survey.sections[key.sectionIndex], key.foldedKey), key.line);
     }
     CheckSectionList(page, file, survey.sections);
-    if (sectionsAreEntries) {
+    // Image lists name the same picture twice on purpose.
+    if (role != TContentRole::ImageList) {
         CheckRepeatedSections(page, file, survey.sections);
+        CheckUnreadNames(page, file, role, survey.sections, survey.keyLines);
     }
     for (const ContentSurvey::KeyAt& value : survey.longValues) {
         findings_.Add(TRule::ValueTooLong, {page, file, value.section, value.key},
@@ -800,6 +820,61 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
     for (const ContentSurvey::KeyAt& key : survey.repeatedKeys) {
         findings_.Add(TRule::RepeatedKey, {page, file, key.section, key.key},
                       "the key is written again in this section; only its first value counts");
+    }
+}
+
+// Sections and keys no page reads are mostly slips of the pen, which leave
+// what the editor meant unread: the nearest name the page reads is the hint.
+void DiscCheck::CheckUnreadNames(const std::string& page, const std::string& file,
+                                 TContentRole role, const std::vector<std::string>& sections,
+                                 const std::vector<SurveyedKey>& keys) {
+    std::set<std::string> seen;
+    std::vector<std::optional<DiscPages::TSection>> kinds;
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const std::string& section = sections[index];
+        kinds.push_back(SectionKind(role, section, index == 0));
+        // A section written again is reported as such; it is never read either way.
+        if (!seen.insert(FoldedName(section)).second) {
+            kinds.back().reset();
+            continue;
+        }
+        if (kinds.back()) {
+            continue;
+        }
+        const Place place{page, file, section, ""};
+        if (role == TContentRole::ItemFile) {
+            findings_.Add(TRule::UnknownSection, place,
+                          "the menu's item entry shows only the file's first section, " +
+                              Quoted(sections.front()) + ", so this one is never read");
+            continue;
+        }
+        const bool isMenu = role == TContentRole::Menu;
+        const std::optional<std::string> nearest = NearestSpelling(
+            ForDisplay(section),
+            isMenu ? MenuSections() : std::vector<std::string>{DiscPages::kAboutSection});
+        findings_.Add(TRule::UnknownSection, place,
+                      isMenu ? "the menu reads only [Main] and [Menu1] to [Menu10], so this "
+                               "section is never read"
+                             : "the about page reads only [about], so this section is never read",
+                      nearest ? "write [" + *nearest + "]" : std::string());
+    }
+    for (const SurveyedKey& key : keys) {
+        const std::optional<DiscPages::TSection> kind = kinds[key.sectionIndex];
+        if (!kind) {
+            continue;
+        }
+        const std::span<const std::string_view> read = DiscPages::KeysRead(*kind);
+        const bool isRead = std::any_of(read.begin(), read.end(), [&key](std::string_view name) {
+            return CaseFold::EqualsIgnoringCase(key.key, name);
+        });
+        if (isRead) {
+            continue;
+        }
+        const std::optional<std::string> nearest =
+            NearestSpelling(ForDisplay(key.key), ShownNames(read));
+        findings_.Add(TRule::UnknownKey, {page, file, sections[key.sectionIndex], key.key},
+                      "no page reads this key in this section, so its value is never used",
+                      nearest ? "write \"" + *nearest + "\"" : std::string());
     }
 }
 

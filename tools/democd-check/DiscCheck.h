@@ -23,6 +23,20 @@ struct ItemPageRef {
     std::string section;
 };
 
+// What a content file is to the pages that read it, which decides the
+// sections and keys they read in it: the menu file, an about page's, a list
+// page's (each section but "@Main" an entry), an item entry's (its first
+// section the item), an image list (each section a picture).
+enum class TContentRole { Menu, About, List, ItemFile, ImageList };
+
+// A key as a content file writes it, in the section of that index.
+struct SurveyedKey {
+    std::size_t sectionIndex;
+    std::string key;
+    std::string foldedKey;
+    std::size_t line;
+};
+
 // The names in the report of the pages beside the menu, which the walk and
 // the page stage give their findings under.
 std::string AboutPageName(const std::string& file);
@@ -65,7 +79,7 @@ class DiscCheck {
     void CheckUnreachableEntries(const Place& place, const DiscPages::ListPage& list);
     void CheckListEntry(const std::string& page, const std::string& file,
                         const std::string& section);
-    void CheckItemPage(const std::string& file, const std::string& section);
+    void CheckItemPage(const std::string& file, const std::string& section, TContentRole fileRole);
     void CheckActionButton(const Place& item, const DiscPages::ItemButton& button,
                            bool articleLoads);
     bool CheckArticle(const Place& place, const std::string& name);
@@ -80,12 +94,13 @@ class DiscCheck {
                                                         const char* what);
     bool CheckResolvedFile(const Place& place, const std::string& name,
                            const std::filesystem::path& resolved, const char* what);
-    // The limits of the reader: sections beyond the section list, values
-    // beyond their length. Each content file is surveyed once.
-    // Image lists name the same picture twice on purpose; other files' sections are entries,
-    // of which only the first of a name is read.
-    void SurveyContentFile(const std::string& page, const std::string& file,
-                           bool sectionsAreEntries = true);
+    // The limits of the reader (sections beyond the section list, values
+    // beyond their length, names written twice) and the sections and keys no
+    // page reads. Each content file is surveyed once, in its first role.
+    void SurveyContentFile(const std::string& page, const std::string& file, TContentRole role);
+    void CheckUnreadNames(const std::string& page, const std::string& file, TContentRole role,
+                          const std::vector<std::string>& sections,
+                          const std::vector<SurveyedKey>& keys);
     void CheckSectionList(const std::string& page, const std::string& file,
                           const std::vector<std::string>& sections);
     void CheckRepeatedSections(const std::string& page, const std::string& file,

@@ -69,6 +69,8 @@ constexpr RuleInfo kRules[] = {
      "a picture whose content is another format than its extension says"},
     {TRule::PictureDamaged, "picture-damaged", N,
      "a picture cut short or damaged, which the decoder shows in part"},
+    {TRule::UnknownSection, "unknown-section", N, "a section of a content file no page reads"},
+    {TRule::UnknownKey, "unknown-key", N, "a key no page reads in its section"},
 };
 
 }  // namespace

@@ -58,6 +58,8 @@ enum class TRule {
     ArticleBinary,
     PictureWrongFormat,
     PictureDamaged,
+    UnknownSection,
+    UnknownKey,
 };
 
 struct RuleInfo {

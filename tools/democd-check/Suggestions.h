@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DemoCdCheck {
+
+// The candidate a name is a slip of the pen away from, ignoring letter case, to suggest to an
+// editor: one edit (an insertion, a deletion or a replacement) in a name of up to six letters, two
+// in a longer one. Names are UTF-8; of equally near candidates the first in byte order is taken.
+std::optional<std::string> NearestSpelling(const std::string& name,
+                                           const std::vector<std::string>& candidates);
+
+}  // namespace DemoCdCheck
