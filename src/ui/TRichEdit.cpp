@@ -112,8 +112,6 @@ void TRichEdit::Clear() {
 }
 
 std::optional<std::vector<std::uint8_t>> TRichEdit::ReadArticle(const std::string& fileName) {
-    // Far more than any article; what lies beyond is not read.
-    constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
     std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
         return std::nullopt;

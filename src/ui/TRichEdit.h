@@ -38,8 +38,10 @@ class TRichEdit : public TWinControl {
     // page, in which CR LF, a lone LF and a lone CR each end a line. A file
     // that cannot be opened raises an error and leaves the box as it was.
     void LoadFromFile(const std::string& fileName);
-    // The bytes of an article file as LoadFromFile reads them; nothing when
-    // the file cannot be opened.
+    // Far more than any article; what lies beyond is not read.
+    static constexpr std::uintmax_t kMaxArticleBytes = 16 * 1024 * 1024;
+    // The bytes of an article file as LoadFromFile reads them, at most
+    // kMaxArticleBytes; nothing when the file cannot be opened.
     static std::optional<std::vector<std::uint8_t>> ReadArticle(const std::string& fileName);
 
     // The lines of the text as laid out at the box's width: a paragraph that

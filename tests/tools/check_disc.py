@@ -77,6 +77,7 @@ DISC = {
         "[Menu7]\nCaption=A CAPTION FAR TOO WIDE FOR ITS BUTTON\nAction=item\nParameter=Нет.d\nComment=c\n"
         "[Menu8]\nCaption=ITEM\nAction=item\nParameter=ИГРА.D\nComment=c\n"
         "[Menu9]\nCaption=LONG\nAction=list\nParameter=long.d\nComment=c\n"
+        "[Menu09]\nCaption=NINE\n"
         "[Menu10]\nCaption=MORE\nAction=list\nParameter=more.d\nComment=c\n"),
     "data/about.d": content("[about]\ninfoA=Only the first text\n"),
     "data/empty.d": content("; no sections\n"),
@@ -97,7 +98,7 @@ DISC = {
         "[Item 3]\nTitleA=T\nInfoB=B\nimagelist=shots\\list.il\nCaptionA=PRINT\nActionA=print\nTitleA=Again\n"
         "[Item 4]\nTitleA=A title far too wide for the label that shows it on the page\nInfoB=B\n"
         "article=articles\\gone.rtf\n"
-        "[Item 5]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
+        "[Item 5]\nTitleA=T\nInfoB=B\nTitel=T\narticle=articles\\plain.txt\nimagelist=shots\\empty.il\n"
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
         "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
         "[Item 8]\nTitleA=T\nInfoB=B\narticle=docs\n"
@@ -132,7 +133,41 @@ DISC = {
         "[Gallery bom]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\bom.il\n"
         "[Gallery damaged]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\damaged.il\n"
         "[Gallery utf16]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\utf16.il\n"
-        "[Gallery utf8]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\utf8.il\n"),
+        "[Gallery utf8]\nTitleA=T\nInfoB=B\narticle=articles\\ok.rtf\nimagelist=shots\\utf8.il\n"
+        # The whole disc: list entries whose ActionC opens an item page where a
+        # command was meant, names that lead off the disc, an article longer than
+        # the box reads (made sparse, see main), one that is missing along with
+        # the gallery and button that need it, and files nothing names.
+        "[Choice l]\nActionC=l\nActionA=docs\\readme.txt\n"
+        "[Choice I]\nActionC=I\nActionA=docs\\readme.txt\n"
+        "[Choice 1.]\nActionC=1.\nActionA=docs\\readme.txt\n"
+        "[Choice one]\nActionC=one\nTitleA=T\nActionA=docs\\readme.txt\n"
+        # With both commands written, the value tells which was meant.
+        "[Choice 2a]\nActionC=2a\nActionA=docs\\readme.txt\nActionB=docs\\readme.txt\n"
+        "[Choice two]\nActionC=two\nActionA=docs\\readme.txt\nActionB=docs\\readme.txt\n"
+        "[Choice 3]\nActionC=3\nActionA=docs\\readme.txt\n"
+        "[Choice 0]\nActionC=0\nActionB=docs\\readme.txt\n"
+        "[Choice -1]\nActionC=-1\nActionA=docs\\readme.txt\n"
+        "[Choice 0 with a button]\nActionC=0\nTitleA=T\nInfoB=B\nCaptionA=READ\nActionA=docs\\readme.txt\n"
+        "[Abs drive]\nActionC=1\nActionA=C:\\Games\\setup.exe\n"
+        "[Abs tail]\nActionC=1\nActionA=D:\\disc\\docs\\readme.txt\n"
+        "[Abs share]\nActionC=1\nActionA=\\\\server\\share\\nothing.exe\n"
+        "[Abs root]\nActionC=2\nActionB=/demos/setup.exe\n"
+        "[Abs names]\nTitleA=T\nInfoB=B\nIcon=C:\\icons\\x.ico\narticle=articles\\plain.txt\n"
+        "imagelist=D:shots\\list.il\n"
+        "[Abs article]\nTitleA=T\nInfoB=B\narticle=\\articles\\plain.txt\n"
+        "[Abs gallery]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\abs.il\n"
+        "[Long article]\nTitleA=T\nInfoB=B\narticle=articles\\huge.rtf\n"
+        "[Gone article]\nTitleA=T\nInfoB=B\narticle=articles\\none.rtf\nimagelist=shots\\list.il\n"
+        "CaptionA=PRINT\nActionA=print\n"
+        "[Notes]\nTitleA=T\nInfoB=B\nReadme=DATA\\СПРАВКА.TXT\n")
+    + "[Choice full width]\r\nActionC=１\r\nActionA=docs\\readme.txt\r\n".encode(),
+    "shots/abs.il": content("[C:\\shots\\ok.bmp]\n"),
+    "articles/huge.rtf": b"{\\rtf1\\ansi A long article",
+    "data/справка.txt": b"named in another case\r\n",
+    "data/stray.txt": b"nothing names me\r\n",
+    **{f"data/old/{letter}.d": content("[x]\n") for letter in "abcde"},
+
     "articles/ok.rtf": b"{\\rtf1\\ansi ok}",
     "articles/bom.txt": b"\xef\xbb\xbfPlain text\r\n",
     "articles/utf8.txt": f"{WORD} and more\r\n".encode(),
@@ -157,6 +192,9 @@ DISC = {
     "shots/webp.jx": b"RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0/\0\0\0\x10\x07\x10\x11\x11\x88\x88\xfe\x07\0",
     "shots/photo.bmp": PHOTO,
 }
+
+# The article's size: beyond the 16 MB the box reads.
+HUGE_ARTICLE = int(23.4 * 1024 * 1024)
 
 # Places that name a file the disc holds in another letter case or code page:
 # the shell finds it, so nothing is to be reported there.
@@ -280,6 +318,64 @@ EXPECTED = [
     ("error", "picture-wrong-format", r"shots\damaged.il", r"shots\bitmap.jpg", "",
      "is a bitmap (BMP) file: read as a JPEG for its extension, it does not show: JPEG error #52 "
      "(Not a JPEG file: starts with 0x42 0x4d)", "name it .bmp"),
+    ("error", "action-typo", r"data\more.d", "Choice l", "ActionC",
+     "\"l\" is not a number, so choosing the entry opens an item page instead of running ActionA; "
+     "its title and its description show \"###ERR\"", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice I", "ActionC", "instead of running ActionA", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice 1.", "ActionC", "instead of running ActionA", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice one", "ActionC",
+     "instead of running ActionA; its description shows", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice 2a", "ActionC", "instead of running ActionB", "write \"2\""),
+    ("error", "action-typo", r"data\more.d", "Choice two", "ActionC", "instead of running ActionB", "write \"2\""),
+    ("error", "action-typo", r"data\more.d", "Choice full width", "ActionC", "\"１\" is not a number", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice 3", "ActionC", "\"3\" is neither 1 nor 2", "write \"1\""),
+    ("error", "action-typo", r"data\more.d", "Choice 0", "ActionC", "\"0\" is neither 1 nor 2", "write \"2\""),
+    ("error", "action-typo", r"data\more.d", "Choice -1", "ActionC", "\"-1\" is neither 1 nor 2", "write \"1\""),
+    ("error", "absolute-path", r"data\more.d", "Abs drive", "ActionA",
+     "\"C:\\Games\\setup.exe\" names a place on the editor's own machine; on a reader's machine it "
+     "leads nowhere", "the disc holds demos\\setup.exe; write that"),
+    ("error", "absolute-path", r"data\more.d", "Abs tail", "ActionA", "the editor's own machine",
+     "the disc holds docs\\readme.txt; write \"docs\\readme.txt\""),
+    ("error", "absolute-path", r"data\more.d", "Abs share", "ActionA", "names a share on the editor's network",
+     None),
+    ("error", "absolute-path", r"data\more.d", "Abs root", "ActionB", "starts at the top of the editor's drive",
+     "the disc holds demos\\setup.exe; write \"demos\\setup.exe\""),
+    ("error", "absolute-path", r"data\more.d", "Abs names", "Icon", "the icon \"C:\\icons\\x.ico\"", None),
+    ("error", "absolute-path", r"data\more.d", "Abs names", "imagelist", "the image list \"D:shots\\list.il\"",
+     "the disc holds shots\\list.il; write \"shots\\list.il\""),
+    ("error", "absolute-path", r"data\more.d", "Abs article", "article",
+     "the article \"\\articles\\plain.txt\" starts at the top",
+     "the disc holds articles\\plain.txt; write \"articles\\plain.txt\""),
+    ("error", "absolute-path", r"shots\abs.il", r"C:\shots\ok.bmp", "", "the gallery picture",
+     "the disc holds shots\\ok.bmp; write \"shots\\ok.bmp\""),
+    ("error", "article-too-long", r"data\more.d", "Long article", "article",
+     "the box reads the first 16 MB of 23.4 MB; 7.4 MB at the end never show", None),
+    ("error", "missing-file", r"data\more.d", "Gone article", "article",
+     "does not exist, so the gallery is never shown and the button \"PRINT\" prints nothing", None),
+    ("notice", "unused-file", r"data\stray.txt", "", "", "no content file names this file", None),
+    ("notice", "unknown-section", r"data\menus.d", "Menu09", "",
+     "the menu reads only [Main] and [Menu1] to [Menu10], so this section is never read", "write [Menu9]"),
+    ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key", "write \"TitleA\""),
+    ("notice", "unknown-key", r"data\more.d", "Notes", "Readme", "its value is never used", None),
+    ("notice", "unused-file", r"data\old", "", "", "5 files in data\\old nothing names: a.d, b.d and 3 more", None),
+]
+
+# Findings the walk must not give, as (rule, file, section, key): consequences
+# of a cause reported once, values that are right, files that are named.
+NOT_REPORTED = [
+    ("error-box", r"data\menus.d", "Menu7", "Parameter"),  # its file is missing: one finding says both
+    ("missing-file", r"data\more.d", "Abs drive", "ActionA"),  # said as absolute-path
+    ("action-typo", r"data\more.d", "Choice 0 with a button", "ActionC"),  # ActionA is its button's
+    ("shows-err", r"data\more.d", "Choice l", "TitleA"),  # no item page was meant
+    ("never-acts", r"data\more.d", "Gone article", "imagelist"),
+    ("never-acts", r"data\more.d", "Gone article", "ActionA"),
+    ("rtf-damaged", r"data\more.d", "Long article", "article"),  # the cut is the cause
+    ("unused-file", r"data\справка.txt", "", ""),  # named as DATA\СПРАВКА.TXT
+    ("unused-file", r"data\more.d", "", ""),
+    ("unused-file", r"data\fonts\a.fx", "", ""),
+    ("unused-file", r"data\cursors\a.cr", "", ""),
+    # "item 2" reads the keys of "Item 2": its page is that one, walked once.
+    ("rtf-damaged", r"data\games.d", "item 2", "article"),
 ]
 
 
@@ -318,13 +414,17 @@ def huge_jpeg(width, height):
 
 
 # Small discs for what concerns the whole menu: what each must report, as
-# (level, rule, file, section, key, a part of the message[, the hint it must give]).
+# (level, rule, file, section, key, a part of the message[, the hint it must give]),
+# and where given, the places (rule, file, section, key) it must report nothing at.
 SMALL_DISCS = [
     ("a start entry that fails at start-up", {
         "data/menus.d": content("[Main]\nActiveMenuItem=1\nExitComment=x\n"
                                 "[Menu1]\nCaption=ITEM\nAction=item\nParameter=empty.d\nComment=c\n"),
         "data/empty.d": content("; no sections\n"),
-    }, ("error", "error-box", r"data\menus.d", "Main", "ActiveMenuItem", "fonts and cursor are then not installed")),
+    }, ("error", "error-box", r"data\menus.d", "Menu1", "Parameter",
+        "the file has no section, so the error box \"List index out of bounds (0)\" shows at start-up, and the "
+        "disc's fonts and cursor are then not installed"),
+        [("error-box", r"data\menus.d", "Main", "ActiveMenuItem")]),
     ("an empty menu file", {
         "data/menus.d": b"",
     }, ("error", "empty-menu", r"data\menus.d", "", "", "the menu shows no entry")),
@@ -376,7 +476,47 @@ SMALL_DISCS = [
         "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
                                 "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
         "data/l.d": content("[Title]\nTitle=T\n[Game]\nTitleA=T\nInfoB=B\n"),
-    }, ("error", "missing-section", r"data\l.d", "Game", "", "no section \"@Main\"")),
+    }, ("error", "missing-section", r"data\l.d", "", "",
+        "the file has no section \"@Main\": the page title shows \"###ERR\" and the entry \"Game\", first in "
+        "order, is never shown", "add a section \"[@Main]\" with \"Title=...\""),
+        [("shows-err", r"data\l.d", "@Main", "Title"), ("missing-section", r"data\l.d", "Game", "")]),
+    ("a disc without its menu file", {
+        "data/about.d": content("[about]\ninfoA=A\ninfoB=B\n"),
+    }, ("error", "missing-file", r"data\menus.d", "", "", "does not exist, so the menu shows no entry"),
+        [("empty-menu", r"data\menus.d", "", "")]),
+    # Action words a slip away from a page kind, and one far from all; a page
+    # file named by a full path, found on the disc under the name it should have.
+    ("menu actions a slip away", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=A\nAction=abuot\nParameter=about.d\nComment=c\n"
+                                "[Menu2]\nCaption=B\nAction=itme\nParameter=hit.d\nComment=c\n"
+                                "[Menu3]\nCaption=C\nAction=item.\nParameter=hit.d\nComment=c\n"
+                                "[Menu4]\nCaption=D\nAction=lists\nParameter=about.d\nComment=c\n"
+                                "[Menu5]\nCaption=E\nAction=Lsit\nParameter=l.d\nComment=c\n"
+                                "[Menu6]\nCaption=F\nAction=web\nParameter=x\nComment=c\n"
+                                "[Menu7]\nCaption=G\nAction=item\nParameter=C:\\Disc\\data\\hit.d\nComment=c\n"),
+        "data/about.d": content("[about]\ninfoA=A\ninfoB=B\n"),
+        "data/hit.d": content("[Hit]\nTitleA=T\nInfoB=B\n"),
+        # The list the slip in Menu5 hides: the files it names are meant all the same.
+        "data/l.d": content("[@Main]\nTitle=T\n[Game]\nIcon=data\\g.ico\nimagelist=data\\g.il\n"),
+        "data/g.ico": b"icon",
+        "data/g.il": content("[data\\g1.jpg]\n"),
+        "data/g1.jpg": b"picture",
+    }, [("error", "action-typo", r"data\menus.d", "Menu1", "Action",
+         "the action \"abuot\" is none of \"about\", \"list\" and \"item\", so choosing the entry opens nothing",
+         "write \"about\""),
+        ("error", "action-typo", r"data\menus.d", "Menu2", "Action", "a slip away from \"item\"", "write \"item\""),
+        ("error", "action-typo", r"data\menus.d", "Menu3", "Action", "a slip away", "write \"item\""),
+        ("error", "action-typo", r"data\menus.d", "Menu4", "Action", "a slip away", "write \"list\""),
+        ("error", "action-typo", r"data\menus.d", "Menu5", "Action", "a slip away", "write \"list\""),
+        ("notice", "unknown-action", r"data\menus.d", "Menu6", "Action", "none of"),
+        ("error", "absolute-path", r"data\menus.d", "Menu7", "Parameter",
+         "the page file \"C:\\Disc\\data\\hit.d\" names a place on the editor's own machine; on a reader's machine "
+         "it leads nowhere, as the shell finds files from the disc's root, so choosing the entry shows the error box",
+         "the disc holds data\\hit.d; write \"hit.d\"")],
+        [("action-typo", r"data\menus.d", "Menu6", "Action"), ("missing-file", r"data\menus.d", "Menu7", "Parameter"),
+         ("error-box", r"data\menus.d", "Menu7", "Parameter"),
+         *[("unused-file", rf"data\{name}", "", "") for name in ("l.d", "g.ico", "g.il", "g1.jpg")]]),
 ]
 
 
@@ -406,19 +546,19 @@ def findings_of(output):
     return report["findings"]
 
 
-def line_of(file, section, key):
+def line_of(file, section, key, disc=DISC):
     """The line, counted from 1, of the key in the section of a content file of
     the broken disc, or of the section when the key is not there; None for
     files that are no content file and places without a section. Sections are
     matched as written first, then ignoring letter case, as the reader finds them."""
     name = file.replace("\\", "/")
-    if name not in DISC or name.startswith("data/fonts") or name.startswith("data/cursors"):
+    if name not in disc or name.startswith("data/fonts") or name.startswith("data/cursors"):
         return None
     if not section:
         # A finding on a whole content file points at its first text beyond ASCII.
-        lines = re.split(rb"\r\n|\r|\n", DISC[name])
+        lines = re.split(rb"\r\n|\r|\n", disc[name])
         return next((n + 1 for n, line in enumerate(lines) if any(byte >= 0x80 for byte in line)), None)
-    lines = DISC[name].decode("cp1251").split("\r\n")
+    lines = disc[name].decode("cp1251").split("\r\n")
     starts = [n for n, line in enumerate(lines) if line == f"[{section}]"]
     starts = starts or [n for n, line in enumerate(lines) if line.lower() == f"[{section}]".lower()]
     start = starts[0]
@@ -453,6 +593,7 @@ def check_broken_disc(root):
     if unexpected:
         fail(f"reachable entries or openable commands reported: {unexpected}")
     check_folded("the broken disc", findings)
+    check_not_reported("the broken disc", findings, NOT_REPORTED)
     for place in FOUND_ALL_THE_SAME:
         reported = [f for f in findings if (f["file"], f["section"], f["key"]) == place]
         if reported:
@@ -527,7 +668,7 @@ def check_options(root, full):
     print("ok: --help lists the options and every rule")
 
 
-def check_small_disc(root, what, expected):
+def check_small_disc(root, what, files, expected, absent=()):
     status, output = run(root, "--json")
     findings = findings_of(output)
     for one in expected if isinstance(expected, list) else [expected]:
@@ -536,8 +677,20 @@ def check_small_disc(root, what, expected):
                  (level, rule, file, section, key) and part in f["message"] and (not hint or f["hint"] == hint[0])]
         if status != 1 or not found:
             fail(f"{what}: status {status}, expected {one} in {output}")
+        if found[0]["line"] != line_of(file, section, key, files):
+            fail(f"{what}: {file} [{section}] {key} is put at line {found[0]['line']}, "
+                 f"not {line_of(file, section, key, files)}")
     check_folded(what, findings)
+    check_not_reported(what, findings, absent)
     print(f"ok: {what} is reported")
+
+
+def check_not_reported(what, findings, places):
+    for place in places:
+        reported = [f for f in findings if (f["rule"], f["file"], f["section"], f["key"]) == place]
+        if reported:
+            fail(f"{what}: reported at {place}, where the cause is told once elsewhere or nothing is "
+                 f"wrong: {reported}")
 
 
 # Rules whose findings on one page are folded into one: the font files, the
@@ -597,13 +750,15 @@ def main():
                                       "shots/huge.bmp": bmp(20000, 20000, b""),
                                       "shots/huge.jpg": huge_jpeg(30000, 30000),
                                       "shots/cut.bmp": bmp(4, 4, b"\x80" * 24), "shots/bitmap.jpg": tiny_bmp()}))
+        # Sparse: the article takes no room in the scratch folder.
+        os.truncate(os.path.join(root, "articles", "huge.rtf"), HUGE_ARTICLE)
         findings = check_broken_disc(root)
         check_text_report(root, findings)
         check_options(root, findings)
-        for number, (what, files, expected) in enumerate(SMALL_DISCS):
+        for number, (what, files, expected, *absent) in enumerate(SMALL_DISCS):
             small = os.path.join(scratch, f"small{number}")
             make_disc(small, files)
-            check_small_disc(small, what, expected)
+            check_small_disc(small, what, files, expected, *absent)
         check_sample_disc()
         check_unusable_roots(scratch)
     finally:

@@ -10,7 +10,9 @@
 #include "EncodingCheck.h"
 #include "PictureCheck.h"
 #include "PictureVerdict.h"
+#include "ReportText.h"
 #include "Suggestions.h"
+#include "WholeDisc.h"
 #include "assets/FontFaces.h"
 #include "content/CaseFold.h"
 #include "content/CodePage1251.h"
@@ -35,33 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMissing = DataFileUnit::kMissingString;
-
-std::string Quoted(const std::string& discText) {
-    std::string quoted = "\"";
-    return quoted.append(ForDisplay(discText)).append("\"");
-}
-
-// A count as the report writes it, with thousands separated: "2,043".
-std::string Counted(std::size_t number) {
-    const std::string digits = std::to_string(number);
-    std::string counted;
-    for (std::size_t index = 0; index < digits.size(); ++index) {
-        if (index > 0 && (digits.size() - index) % 3 == 0) {
-            counted += ',';
-        }
-        counted += digits[index];
-    }
-    return counted;
-}
-
-// "a", "a and b", "a, b and c".
-std::string Enumerated(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        text += (index == 0 ? "" : index + 1 == items.size() ? " and " : ", ") + items[index];
-    }
-    return text;
-}
 
 bool IsMissing(const std::string& value) {
     return value == kMissing;
@@ -239,6 +214,7 @@ void DiscCheck::Run() {
     CheckFonts();
     CheckCursor();
     CheckMenu();
+    CheckUnusedFiles();
 }
 
 bool DiscCheck::FirstVisit(const std::string& identity) {
@@ -350,12 +326,13 @@ void DiscCheck::CheckCursor() {
 
 void DiscCheck::CheckMenu() {
     const std::string file = DiscPages::kMenuFile;
-    if (!CheckNamedFile({kMainPage, file, "", ""}, file, "the menu file")) {
-        findings_.Add(TRule::EmptyMenu, {kMainPage, file, "", ""},
-                      "without it the menu shows no entry");
+    if (!CheckNamedFile({kMainPage, file, "", ""}, file, "the menu file",
+                        ", so the menu shows no entry")) {
         return;
     }
     SurveyContentFile(kMainPage, file, TContentRole::Menu);
+    const DiscPages::MenuSettings settings = DiscPages::ReadMenuSettings();
+    startEntry_ = settings.StartEntry();
     bool anyShown = false;
     for (int number = 1; number <= DiscPages::kMenuEntries; ++number) {
         anyShown = CheckMenuEntry(DiscPages::ReadMenuEntry(number)) || anyShown;
@@ -365,7 +342,6 @@ void DiscCheck::CheckMenu() {
                       "no section Menu1 to Menu10 has both a Caption and an Action, so the "
                       "menu shows no entry");
     }
-    const DiscPages::MenuSettings settings = DiscPages::ReadMenuSettings();
     CheckStartEntry(settings);
     RequireKey({kMainPage, file, DiscPages::kMenuSettingsSection, ""}, settings.exitComment,
                "the status line shows \"###ERR\" while the exit button is hovered");
@@ -404,28 +380,44 @@ void DiscCheck::CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuE
                           "the action " + Quoted(action) +
                               " opens nothing: the shell knows it only in lower case",
                           "write \"" + std::string(*slip) + "\"");
-        } else {
+        } else if (!CheckActionTypo(place, action)) {
             findings_.Add(TRule::UnknownAction, place,
                           "the action " + Quoted(action) +
                               " is none of \"about\", \"list\" and \"item\"; choosing "
                               "the entry opens nothing",
                           "the shell opens a page only for \"about\", \"list\" or \"item\"");
+            return;
+        }
+        // The slip hides the page, but the files it names are meant all the same.
+        if (!entry.parameter.IsAbsent()) {
+            pagesMeant_.insert(entry.PageFile());
         }
         return;
     }
     const Place parameterPlace = WithKey(entryPlace, std::string(entry.parameter.key));
+    // An item page without a section fails as it opens; the start entry's
+    // page opens before the menu has set up the disc.
+    const bool isStart = startEntry_ > 0 && entry.number == startEntry_;
+    const std::string errorBox =
+        entry.Opens() != DiscPages::TPage::Item ? ""
+        : isStart ? ", so the error box \"List index out of bounds (0)\" shows at start-up, and "
+                    "the disc's fonts and cursor are then not installed"
+                  : ", so choosing the entry shows the error box \"List index out of bounds (0)\"";
     if (entry.parameter.IsAbsent()) {
-        findings_.Add(TRule::MissingKey, parameterPlace,
-                      "the key is missing, so the page reads \"data\\###ERR\", which is no file");
+        findings_.Add(
+            TRule::MissingKey, parameterPlace,
+            "the key is missing, so the page reads \"data\\###ERR\", which is no file" + errorBox);
         return;
     }
     const std::string file = entry.PageFile();
-    if (!CheckNamedFile(parameterPlace, file, "the page file")) {
-        if (entry.Opens() == DiscPages::TPage::Item) {
-            findings_.Add(TRule::ErrorBox, parameterPlace,
-                          "choosing the entry shows the error box \"List index "
-                          "out of bounds (0)\"");
-        }
+    std::error_code error;
+    if (IsAbsoluteName(entry.parameter.text) &&
+        !fs::is_regular_file(PathResolver::ResolvePath(file), error)) {
+        AddAbsoluteName(parameterPlace, entry.parameter.text, DiscPages::PageFile(""),
+                        "the page file", errorBox);
+        return;
+    }
+    if (!CheckNamedFile(parameterPlace, file, "the page file", errorBox)) {
         return;
     }
     switch (entry.Opens()) {
@@ -440,8 +432,7 @@ void DiscCheck::CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuE
                 CheckItemPage(file, *section, TContentRole::ItemFile);
             } else {
                 findings_.Add(TRule::ErrorBox, parameterPlace,
-                              "the file has no section, so choosing the entry shows "
-                              "the error box \"List index out of bounds (0)\"");
+                              "the file has no section" + errorBox);
             }
             break;
         case DiscPages::TPage::None:
@@ -479,12 +470,6 @@ void DiscCheck::CheckStartEntry(const DiscPages::MenuSettings& settings) {
         RequireKey(entryPlace, entry.comment, "the status line shows \"###ERR\" at start");
         CheckPageOfEntry(entryPlace, entry);
     }
-    if (entry.Opens() == DiscPages::TPage::Item && !DiscPages::ItemSectionOf(entry.PageFile())) {
-        findings_.Add(TRule::ErrorBox, place,
-                      "the start entry's item page has no section: the error box "
-                      "shows at start-up, and the disc's fonts and cursor are then "
-                      "not installed");
-    }
 }
 
 void DiscCheck::CheckAboutPage(const std::string& file) {
@@ -508,11 +493,25 @@ void DiscCheck::CheckListPage(const std::string& file) {
     findings_.Page(page);
     SurveyContentFile(page, file, TContentRole::List);
     const DiscPages::ListPage list = DiscPages::ReadListPage(file, ListFormUnit::EntryNameLess);
-    RequireKey({page, file, DiscPages::kListSettingsSection, ""}, list.title,
-               "the page title shows \"###ERR\"");
+    // Without "@Main" the missing section is the one finding.
+    if (std::find(list.entries.begin(), list.entries.end(), DiscPages::kListSettingsSection) !=
+        list.entries.end()) {
+        RequireKey({page, file, DiscPages::kListSettingsSection, ""}, list.title,
+                   "the page title shows \"###ERR\"");
+    }
     CheckListOrder({page, file, "", ""}, list);
+    // An entry named as one earlier in the file reads that one's keys: its
+    // page is the earlier one's, and repeated-section says why.
+    std::vector<std::string> inFileOrder;
+    DataFileUnit::ReadDataSections(file, inFileOrder);
+    std::map<std::string, std::string> firstSpelling;
+    for (const std::string& section : inFileOrder) {
+        firstSpelling.emplace(FoldedName(section), section);
+    }
     for (const std::string& entry : list.ShownEntries()) {
-        CheckListEntry(page, file, entry);
+        if (firstSpelling[FoldedName(entry)] == entry) {
+            CheckListEntry(page, file, entry);
+        }
     }
 }
 
@@ -520,12 +519,20 @@ void DiscCheck::CheckListOrder(const Place& place, const DiscPages::ListPage& li
     const std::vector<std::string>& entries = list.entries;
     const auto main = std::find(entries.begin(), entries.end(), DiscPages::kListSettingsSection);
     if (main == entries.end()) {
-        // The first name in order is taken for "@Main" and never shown.
-        findings_.Add(TRule::MissingSection,
-                      entries.empty() ? place : Place{place.page, place.file, entries.front(), ""},
-                      entries.empty() ? "the file has no section \"@Main\""
-                                      : "the file has no section \"@Main\", so this entry, "
-                                        "the first in order, is never shown");
+        // One finding for the cause: the title it would give, and the first
+        // name in order, taken for "@Main" and never shown.
+        std::vector<std::string> effects;
+        if (list.title.IsAbsent()) {
+            effects.push_back("the page title shows \"###ERR\"");
+        }
+        if (!entries.empty()) {
+            effects.push_back("the entry " + Quoted(entries.front()) +
+                              ", first in order, is never shown");
+        }
+        findings_.Add(TRule::MissingSection, place,
+                      "the file has no section \"@Main\"" +
+                          (effects.empty() ? "" : ": " + Enumerated(effects)),
+                      "add a section \"[@Main]\" with \"Title=...\"");
     }
     for (auto entry = entries.begin(); main != entries.end() && entry != main; ++entry) {
         findings_.Add(TRule::ListOrder, {place.page, place.file, *entry, ""},
@@ -576,6 +583,9 @@ void DiscCheck::CheckUnreachableEntries(const Place& place, const DiscPages::Lis
 
 void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
                                const std::string& section) {
+    if (CheckEntryChoice(page, file, section)) {
+        return;
+    }
     const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
     if (const DiscPages::Value* command = entry.Command()) {
         CheckCommand({page, file, section, std::string(command->key)}, command->text);
@@ -599,16 +609,29 @@ void DiscCheck::CheckItemPage(const std::string& file, const std::string& sectio
     if (item.NamesIcon()) {
         CheckPicture(At(place, item.icon), item.icon.text, "the icon");
     }
+    // An article that fails takes the gallery and the print buttons with
+    // it: its finding says so, in place of one finding for each.
+    std::vector<std::string> effects;
+    if (item.imageList.IsSet()) {
+        effects.push_back("the gallery is never shown");
+    }
+    for (const DiscPages::ItemButton* button : {&item.buttonA, &item.buttonB}) {
+        if (button->Shown() && button->Prints()) {
+            effects.push_back("the button " + Quoted(button->caption.text) + " prints nothing");
+        }
+    }
     const bool articleLoads =
-        item.NamesArticle() && CheckArticle(At(place, item.article), item.article.text);
+        item.NamesArticle() && CheckArticle(At(place, item.article), item.article.text,
+                                            effects.empty() ? "" : ", so " + Enumerated(effects));
+    const bool articleFailed = item.NamesArticle() && !articleLoads;
     if (item.ShowsGallery(articleLoads)) {
         CheckImageList(At(place, item.imageList), item.imageList.text);
-    } else if (item.imageList.IsSet()) {
+    } else if (item.imageList.IsSet() && !articleFailed) {
         findings_.Add(TRule::NeverActs, At(place, item.imageList),
                       "no article shows, so the gallery is never shown");
     }
-    CheckActionButton(place, item.buttonA, articleLoads);
-    CheckActionButton(place, item.buttonB, articleLoads);
+    CheckActionButton(place, item.buttonA, articleLoads || articleFailed);
+    CheckActionButton(place, item.buttonB, articleLoads || articleFailed);
     itemPages_.push_back({page, file, section});
 }
 
@@ -629,22 +652,27 @@ void DiscCheck::CheckActionButton(const Place& item, const DiscPages::ItemButton
     CheckCommand(place, button.action.text);
 }
 
-bool DiscCheck::CheckArticle(const Place& place, const std::string& name) {
-    if (!CheckNamedFile(place, name, "the article")) {
+bool DiscCheck::CheckArticle(const Place& place, const std::string& name,
+                             const std::string& consequence) {
+    const std::optional<fs::path> resolved =
+        CheckNamedFile(place, name, "the article", consequence);
+    if (!resolved) {
         return false;
     }
     const std::optional<std::vector<std::uint8_t>> bytes = Ui::TRichEdit::ReadArticle(name);
     if (!bytes) {
-        findings_.Add(TRule::ArticleUnreadable, place, "the article cannot be read");
+        findings_.Add(TRule::ArticleUnreadable, place, "the article cannot be read" + consequence);
         return false;
     }
+    // RTF cut short reads only in part: the length is the cause.
+    const bool isCut = CheckArticleLength(place, *resolved);
     const std::optional<RichText::Document> rich = RichText::ReadRtf(*bytes);
     if (!rich && CheckArticleIsDocument(findings_, place, *bytes)) {
         return true;
     }
     CheckArticleEncoding(findings_, place, *bytes, rich.has_value());
     if (rich) {
-        if (!rich->readCompletely) {
+        if (!rich->readCompletely && !isCut) {
             findings_.Add(TRule::RtfDamaged, place,
                           "the RTF could be read only in part (" + rich->damage + ")");
         }
@@ -726,6 +754,10 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
         CheckOpener(place);
         return;
     }
+    if (IsAbsoluteName(command)) {
+        AddAbsoluteName(place, command, "", "the command's file", "");
+        return;
+    }
     const fs::path resolved = PathResolver::ResolvePath(command);
     std::error_code error;
     if (fs::is_directory(resolved, error)) {
@@ -763,28 +795,35 @@ void DiscCheck::CheckOpener(const Place& place) {
 }
 
 std::optional<fs::path> DiscCheck::CheckNamedFile(const Place& place, const std::string& name,
-                                                  const char* what) {
+                                                  const char* what,
+                                                  const std::string& consequence) {
+    if (IsAbsoluteName(name)) {
+        AddAbsoluteName(place, name, "", what, consequence);
+        return std::nullopt;
+    }
     fs::path resolved = PathResolver::ResolvePath(name);
-    if (!CheckResolvedFile(place, name, resolved, what)) {
+    if (!CheckResolvedFile(place, name, resolved, what, consequence)) {
         return std::nullopt;
     }
     return resolved;
 }
 
 bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
-                                  const fs::path& resolved, const char* what) {
+                                  const fs::path& resolved, const char* what,
+                                  const std::string& consequence) {
     std::error_code error;
     if (!fs::is_regular_file(resolved, error)) {
         if (fs::exists(resolved, error)) {
             findings_.Add(TRule::NotAFile, place,
-                          std::string(what) + " " + Quoted(name) + " is not a file");
+                          std::string(what) + " " + Quoted(name) + " is not a file" + consequence);
         } else {
             findings_.Add(TRule::MissingFile, place,
-                          std::string(what) + " " + Quoted(name) + " does not exist",
+                          std::string(what) + " " + Quoted(name) + " does not exist" + consequence,
                           MissingFileHint(place.file, name, resolved));
         }
         return false;
     }
+    NoteNamedFile(resolved);
     return true;
 }
 
@@ -870,8 +909,9 @@ void DiscCheck::CheckUnreadNames(const std::string& page, const std::string& fil
         if (isRead) {
             continue;
         }
+        // Key names are short, and a slip in one is mostly a swap and a letter more or less.
         const std::optional<std::string> nearest =
-            NearestSpelling(ForDisplay(key.key), ShownNames(read));
+            NearestSpelling(ForDisplay(key.key), ShownNames(read), 2);
         findings_.Add(TRule::UnknownKey, {page, file, sections[key.sectionIndex], key.key},
                       "no page reads this key in this section, so its value is never used",
                       nearest ? "write \"" + *nearest + "\"" : std::string());

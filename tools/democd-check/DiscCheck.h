@@ -57,6 +57,8 @@ class DiscCheck {
     // the walk read; 0 when unknown.
     std::size_t LineOf(const Finding& finding) const;
     static const char* const kMainPage;
+    // Where findings on the disc's files as a whole stand.
+    static const char* const kDiscPage;
     // Where findings on the fonts as a whole stand.
     static const char* const kFontFolder;
 
@@ -82,18 +84,40 @@ class DiscCheck {
     void CheckItemPage(const std::string& file, const std::string& section, TContentRole fileRole);
     void CheckActionButton(const Place& item, const DiscPages::ItemButton& button,
                            bool articleLoads);
-    bool CheckArticle(const Place& place, const std::string& name);
+    // The consequence (", so ...") is told when the article does not show.
+    bool CheckArticle(const Place& place, const std::string& name, const std::string& consequence);
     void CheckImageList(const Place& place, const std::string& name);
     void CheckCommand(const Place& place, const std::string& command);
     void CheckPicture(const Place& place, const std::string& name, const char* what);
     // Documents, folders and addresses go to xdg-open.
     void CheckOpener(const Place& place);
     // The file a content file names, as found on disc, when it is a regular
-    // file; reports a missing file or a non-file as an error otherwise.
+    // file; reports a missing file or a non-file as an error otherwise, with
+    // the consequence (", so ...") when one follows.
     std::optional<std::filesystem::path> CheckNamedFile(const Place& place, const std::string& name,
-                                                        const char* what);
+                                                        const char* what,
+                                                        const std::string& consequence = {});
     bool CheckResolvedFile(const Place& place, const std::string& name,
-                           const std::filesystem::path& resolved, const char* what);
+                           const std::filesystem::path& resolved, const char* what,
+                           const std::string& consequence = {});
+
+    // The checks on the disc as a whole, in WholeDisc.cpp.
+    // Files under data that neither the walk nor any value of a content file names.
+    void CheckUnusedFiles();
+    void NoteNamedFile(const std::filesystem::path& resolved);
+    // A name with a drive letter, a network share or a leading separator;
+    // base is what the shell puts before it ("data\\" for page files).
+    void AddAbsoluteName(const Place& place, const std::string& name, const std::string& base,
+                         const char* what, const std::string& consequence);
+    // An action word a slip away from a page kind; true when reported.
+    bool CheckActionTypo(const Place& place, const std::string& action);
+    // ActionC that opens the item page where a command was meant; true when reported.
+    bool CheckEntryChoice(const std::string& page, const std::string& file,
+                          const std::string& entry);
+    // True when the article is longer than the box reads, which is reported.
+    bool CheckArticleLength(const Place& place, const std::filesystem::path& resolved);
+    // The disc's regular files by path from its root, listed once when first needed.
+    const std::vector<std::filesystem::path>& DiscFiles();
     // The limits of the reader (sections beyond the section list, values
     // beyond their length, names written twice) and the sections and keys no
     // page reads. Each content file is surveyed once, in its first role.
@@ -129,6 +153,14 @@ class DiscCheck {
     // What went wrong with each picture file loaded so far, by its name on
     // disk; each is loaded once and kept without its graphic.
     std::map<std::string, PictureLoad> pictureLoads_;
+    // Every file the walk found, as its canonical path.
+    std::set<std::filesystem::path> namedFiles_;
+    std::optional<std::vector<std::filesystem::path>> discFiles_;
+    // Page files a slip in the action word keeps the walk from: what they
+    // name is not unused.
+    std::set<std::string> pagesMeant_;
+    // The menu entry selected at start, 0 for none: its page's failures show at start-up.
+    int startEntry_ = 0;
 };
 
 }  // namespace DemoCdCheck

@@ -71,6 +71,14 @@ constexpr RuleInfo kRules[] = {
      "a picture cut short or damaged, which the decoder shows in part"},
     {TRule::UnknownSection, "unknown-section", N, "a section of a content file no page reads"},
     {TRule::UnknownKey, "unknown-key", N, "a key no page reads in its section"},
+    {TRule::UnusedFile, "unused-file", N, "a file under data that no content file names"},
+    {TRule::ActionTypo, "action-typo", E,
+     "an action word or ActionC a slip away from what it meant, which does something else"},
+    {TRule::AbsolutePath, "absolute-path", E,
+     "a drive letter, network share or leading \\ in a name, which leads nowhere on a "
+     "reader's machine"},
+    {TRule::ArticleTooLong, "article-too-long", E,
+     "an article longer than the box reads, whose end never shows"},
 };
 
 }  // namespace

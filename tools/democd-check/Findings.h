@@ -60,6 +60,10 @@ enum class TRule {
     PictureDamaged,
     UnknownSection,
     UnknownKey,
+    UnusedFile,
+    ActionTypo,
+    AbsolutePath,
+    ArticleTooLong,
 };
 
 struct RuleInfo {

@@ -6,23 +6,26 @@
 namespace DemoCdCheck {
 namespace {
 
-// Edits (insertions, deletions, replacements) that turn one text into the other.
+// Edits (insertions, deletions, replacements, and swaps of two neighbours, the commonest slip at a
+// keyboard) that turn one text into the other.
 std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        d[i][0] = i;
+    }
     for (std::size_t j = 0; j <= b.size(); ++j) {
-        row[j] = j;
+        d[0][j] = j;
     }
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] =
-                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+            }
         }
     }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
 std::u16string Lowered(const std::string& utf8) {
@@ -33,8 +36,13 @@ std::u16string Lowered(const std::string& utf8) {
 
 std::optional<std::string> NearestSpelling(const std::string& name,
                                            const std::vector<std::string>& candidates) {
+    return NearestSpelling(name, candidates, Lowered(name).size() > 6 ? 2 : 1);
+}
+
+std::optional<std::string> NearestSpelling(const std::string& name,
+                                           const std::vector<std::string>& candidates,
+                                           std::size_t allowed) {
     const std::u16string wanted = Lowered(name);
-    const std::size_t allowed = wanted.size() > 6 ? 2 : 1;
     const std::string* nearest = nullptr;
     std::size_t best = allowed + 1;
     for (const std::string& candidate : candidates) {
