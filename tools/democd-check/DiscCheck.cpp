@@ -47,12 +47,6 @@ Place WithKey(Place place, std::string key) {
     return place;
 }
 
-// Where a value of a section stands: at its key.
-Place At(Place section, const DiscPages::Value& value) {
-    section.key = value.key;
-    return section;
-}
-
 // A name as the reader compares it.
 std::string FoldedName(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), CaseFold::FoldCase);

@@ -37,6 +37,12 @@ struct SurveyedKey {
     std::size_t line;
 };
 
+// Where a value a page reads stands: at its key in the section.
+inline Place At(Place section, const DiscPages::Value& value) {
+    section.key = value.key;
+    return section;
+}
+
 // The names in the report of the pages beside the menu, which the walk and
 // the page stage give their findings under.
 std::string AboutPageName(const std::string& file);

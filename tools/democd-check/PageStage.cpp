@@ -11,6 +11,7 @@
 
 #include "PngWriter.h"
 #include "RenderFiles.h"
+#include "disc/DiscPages.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
 #include "pages/AboutFormUnit.h"
@@ -155,9 +156,11 @@ void PageStage::RunMainWindow() {
         selecting_ = 0;
     }
     MainForm->ExitButtonLabelMouseMove(MainForm->ExitButtonLabel, 0, 0, 0);
-    CheckLabels(findings_, {{MainForm->MainStatusLabel,
-                             {DiscCheck::kMainPage, MainFormUnit::kMenuFile, "Main", "ExitComment"},
-                             "the exit button's status text"}});
+    CheckLabels(findings_,
+                {{MainForm->MainStatusLabel,
+                  {DiscCheck::kMainPage, DiscPages::kMenuFile, DiscPages::kMenuSettingsSection,
+                   std::string(DiscPages::MenuSettings{}.exitComment.key)},
+                  "the exit button's status text"}});
 }
 
 void PageStage::EntryShown(int entry, Ui::TForm* modal) {
@@ -167,14 +170,12 @@ void PageStage::EntryShown(int entry, Ui::TForm* modal) {
 }
 
 void PageStage::CheckMainWindow(int entry) {
-    const Place place{DiscCheck::kMainPage, MainFormUnit::kMenuFile, "Menu" + std::to_string(entry),
+    const Place place{DiscCheck::kMainPage, DiscPages::kMenuFile, DiscPages::MenuSection(entry),
                       ""};
-    CheckLabels(findings_, {{MainForm->MenuLabel(entry),
-                             {place.page, place.file, place.section, "Caption"},
-                             "the caption"},
-                            {MainForm->MainStatusLabel,
-                             {place.page, place.file, place.section, "Comment"},
-                             "the status text"}});
+    const DiscPages::MenuEntry keys;
+    CheckLabels(findings_,
+                {{MainForm->MenuLabel(entry), At(place, keys.caption), "the caption"},
+                 {MainForm->MainStatusLabel, At(place, keys.comment), "the status text"}});
 }
 
 void PageStage::CheckPageBeside(int entry) {
@@ -183,20 +184,25 @@ void PageStage::CheckPageBeside(int entry) {
     if (MainFormUnit::CurrentPage == nullptr) {
         return;
     }
-    if (action == "about" && AboutFormUnit::AboutForm != nullptr) {
+    const DiscPages::TPage kind = DiscPages::PageOfAction(action);
+    if (kind == DiscPages::TPage::About && AboutFormUnit::AboutForm != nullptr) {
         const std::string page = AboutPageName(file);
-        CheckLabels(findings_, {{AboutFormUnit::AboutForm->InfoLabel,
-                                 {page, file, "about", "infoA"},
-                                 "the first text"},
-                                {AboutFormUnit::AboutForm->Info2Label,
-                                 {page, file, "about", "infoB"},
-                                 "the second text"}});
+        const Place about{page, file, DiscPages::kAboutSection, ""};
+        const DiscPages::AboutPage keys;
+        CheckLabels(
+            findings_,
+            {{AboutFormUnit::AboutForm->InfoLabel, At(about, keys.infoA), "the first text"},
+             {AboutFormUnit::AboutForm->Info2Label, At(about, keys.infoB), "the second text"}});
         Save(page, "beside entry " + std::to_string(entry), "about-" + ContentFileNamePart(file),
              [] { return MainFormUnit::CurrentPage->grab().toImage(); });
-    } else if (action == "list" && ListFormUnit::ListForm != nullptr) {
+    } else if (kind == DiscPages::TPage::List && ListFormUnit::ListForm != nullptr) {
         const std::string page = ListPageName(file);
         const ListFormUnit::TListForm& list = *ListFormUnit::ListForm;
-        CheckLabels(findings_, {{list.ListTitle, {page, file, "@Main", "Title"}, "the title"}});
+        CheckLabels(
+            findings_,
+            {{list.ListTitle,
+              At({page, file, DiscPages::kListSettingsSection, ""}, DiscPages::ListPage{}.title),
+              "the title"}});
         // A name wider than its column is cut there, though the highlight shows it whole.
         for (const Ui::TLabel* column : {list.ItemListA, list.ItemListB}) {
             const int first =
@@ -226,24 +232,17 @@ void PageStage::RunItemPage(const ItemPageRef& ref) {
     ItemFormUnit::TItemForm& item = *ItemFormUnit::ItemForm;
     form->show();
     const Place at{ref.name, ref.file, ref.section, ""};
-    std::vector<LabelKey> labels = {{item.MenuLabel01,
-                                     {at.page, at.file, at.section, "CaptionA"},
-                                     "the first button's caption"},
-                                    {item.MenuLabel02,
-                                     {at.page, at.file, at.section, "CaptionB"},
-                                     "the second button's caption"},
-                                    {item.MenuLabel03,
-                                     {at.page, at.file, at.section, "CaptionC"},
-                                     "the back button's caption"}};
+    const DiscPages::Item keys;
+    std::vector<LabelKey> labels = {
+        {item.MenuLabel01, At(at, keys.buttonA.caption), "the first button's caption"},
+        {item.MenuLabel02, At(at, keys.buttonB.caption), "the second button's caption"},
+        {item.MenuLabel03, At(at, keys.captionC), "the back button's caption"}};
     // The article covers the titles and descriptions.
     if (!item.ArticleText->Visible()) {
-        labels.push_back({item.TitleLabelA, {at.page, at.file, at.section, "TitleA"}, "the title"});
-        labels.push_back(
-            {item.TitleLabelB, {at.page, at.file, at.section, "TitleB"}, "the subtitle"});
-        labels.push_back(
-            {item.InfoLabelA, {at.page, at.file, at.section, "InfoA"}, "the short description"});
-        labels.push_back(
-            {item.InfoLabelB, {at.page, at.file, at.section, "InfoB"}, "the description"});
+        labels.push_back({item.TitleLabelA, At(at, keys.titleA), "the title"});
+        labels.push_back({item.TitleLabelB, At(at, keys.titleB), "the subtitle"});
+        labels.push_back({item.InfoLabelA, At(at, keys.infoA), "the short description"});
+        labels.push_back({item.InfoLabelB, At(at, keys.infoB), "the description"});
     }
     CheckLabels(findings_, labels);
     const std::string name =
