@@ -517,6 +517,20 @@ SMALL_DISCS = [
         [("action-typo", r"data\menus.d", "Menu6", "Action"), ("missing-file", r"data\menus.d", "Menu7", "Parameter"),
          ("error-box", r"data\menus.d", "Menu7", "Parameter"),
          *[("unused-file", rf"data\{name}", "", "") for name in ("l.d", "g.ico", "g.il", "g1.jpg")]]),
+    # What such a file's sections then read like is the one finding's to tell.
+    ("content files with a byte-order mark and of binary data", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=about.d\nComment=c\n"
+                                "[Menu2]\nCaption=LIST\nAction=list\nParameter=list.d\nComment=c\n"),
+        "data/about.d": b"\xef\xbb\xbf" + content("[about]\ninfoA=A\ninfoB=B\n"),
+        "data/list.d": b"\x00\x80\x81\x07junk\r\n[Zz]\r\nFoo=1\r\n[Zz]\r\nFoo=2\r\nFoo=3\r\n",
+    }, [("error", "content-encoding", r"data\about.d", "", "", "with a byte-order mark",
+         "save it as Windows-1251, without a byte-order mark"),
+        ("error", "content-encoding", r"data\list.d", "", "", "the file holds binary data, not text",
+         "name the right file, or save it again as text in Windows-1251")],
+        [("shows-err", r"data\about.d", "about", "infoA"), ("shows-err", r"data\about.d", "about", "infoB"),
+         ("unknown-key", r"data\list.d", "Zz", "Foo"), ("repeated-section", r"data\list.d", "Zz", ""),
+         ("repeated-key", r"data\list.d", "Zz", "Foo")]),
 ]
 
 
@@ -546,11 +560,12 @@ def findings_of(output):
     return report["findings"]
 
 
-def line_of(file, section, key, disc=DISC):
+def line_of(file, section, key, disc=DISC, writing=1):
     """The line, counted from 1, of the key in the section of a content file of
     the broken disc, or of the section when the key is not there; None for
     files that are no content file and places without a section. Sections are
-    matched as written first, then ignoring letter case, as the reader finds them."""
+    matched as written first, then ignoring letter case, as the reader finds them;
+    of a key written more than once, the given writing of it."""
     name = file.replace("\\", "/")
     if name not in disc or name.startswith("data/fonts") or name.startswith("data/cursors"):
         return None
@@ -566,7 +581,9 @@ def line_of(file, section, key, disc=DISC):
         if lines[n].startswith("["):
             break
         if key and lines[n].lower().startswith(key.lower() + "="):
-            return n + 1
+            writing -= 1
+            if writing == 0:
+                return n + 1
     return start + 1
 
 
@@ -581,9 +598,10 @@ def check_broken_disc(root):
         if not found:
             near = [f for f in findings if f["file"] == file and f["section"] == section]
             fail(f"no {level} [{rule}] for {file} [{section}] {key} saying {part!r}; found there: {near}")
-        if found[0]["line"] != line_of(file, section, key):
-            fail(f"{file} [{section}] {key} is put at line {found[0]['line']}, "
-                 f"not {line_of(file, section, key)}")
+        # A key written again is reported where it is written again.
+        line = line_of(file, section, key, writing=2 if rule == "repeated-key" else 1)
+        if found[0]["line"] != line:
+            fail(f"{file} [{section}] {key} is put at line {found[0]['line']}, not {line}")
         if found[0]["hint"] != hint:
             fail(f"{file} [{section}] {key} gives the hint {found[0]['hint']!r}, not {hint!r}")
     # Nor a picture far wider than a screen, within the memory a picture may take.

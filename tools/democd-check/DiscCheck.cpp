@@ -62,6 +62,7 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
         std::string section;
         std::string key;
         std::uint64_t length = 0;
+        std::size_t line = 0;
     };
     std::vector<std::string> sections;
     std::vector<KeyAt> longValues;
@@ -84,7 +85,7 @@ class ContentSurvey final : public DataFileUnit::ContentScanner::Handler {
             keyLines.push_back({sections.size() - 1, key_, FoldedName(key_), Line()});
         }
         if (!sections.empty() && !keys_.insert(FoldedName(key_)).second) {
-            repeatedKeys.push_back({sections.back(), key_});
+            repeatedKeys.push_back({sections.back(), key_, 0, Line()});
         }
         return 0;
     }
@@ -225,7 +226,8 @@ std::string ListPageName(const std::string& file) {
 
 void DiscCheck::RequireKey(const Place& section, const DiscPages::Value& value,
                            const std::string& effect) {
-    if (value.IsAbsent()) {
+    // A file whose encoding hides its sections says so once.
+    if (value.IsAbsent() && !spoiledFiles_.contains(section.file)) {
         findings_.Add(TRule::ShowsErr, At(section, value),
                       "the key is missing or holds \"###ERR\": " + effect);
     }
@@ -503,7 +505,8 @@ void DiscCheck::CheckListPage(const std::string& file) {
         firstSpelling.emplace(FoldedName(section), section);
     }
     for (const std::string& entry : list.ShownEntries()) {
-        if (firstSpelling[FoldedName(entry)] == entry) {
+        // "@Main" among the entries is the list-order finding's consequence.
+        if (firstSpelling[FoldedName(entry)] == entry && entry != DiscPages::kListSettingsSection) {
             CheckListEntry(page, file, entry);
         }
     }
@@ -531,7 +534,7 @@ void DiscCheck::CheckListOrder(const Place& place, const DiscPages::ListPage& li
     for (auto entry = entries.begin(); main != entries.end() && entry != main; ++entry) {
         findings_.Add(TRule::ListOrder, {place.page, place.file, *entry, ""},
                       std::string("the entry sorts before \"@Main\", so \"@Main\" shows in the "
-                                  "list") +
+                                  "list, where it opens a page of \"###ERR\"") +
                           (entry == entries.begin() ? " and this entry is never shown" : ""));
     }
     CheckUnreachableEntries(place, list);
@@ -826,7 +829,10 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
     if (!FirstVisit("content " + file)) {
         return;
     }
-    CheckContentEncoding(findings_, page, file);
+    const TContentText text = CheckContentEncoding(findings_, page, file);
+    if (text != TContentText::Readable) {
+        spoiledFiles_.insert(file);
+    }
     ContentSurvey survey;
     DataFileUnit::ScanContentFile(file, survey);
     ContentLines& lines = lines_[file];
@@ -839,9 +845,12 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
         lines.keys.emplace(std::pair(survey.sections[key.sectionIndex], key.foldedKey), key.line);
     }
     CheckSectionList(page, file, survey.sections);
+    if (text == TContentText::Garbled) {
+        return;
+    }
     // Image lists name the same picture twice on purpose.
     if (role != TContentRole::ImageList) {
-        CheckRepeatedSections(page, file, survey.sections);
+        CheckRepeatedSections(page, file, role, survey.sections, survey.sectionLines);
         CheckUnreadNames(page, file, role, survey.sections, survey.keyLines);
     }
     for (const ContentSurvey::KeyAt& value : survey.longValues) {
@@ -851,7 +860,7 @@ void DiscCheck::SurveyContentFile(const std::string& page, const std::string& fi
                           std::to_string(DataFileUnit::kMaxValueLength));
     }
     for (const ContentSurvey::KeyAt& key : survey.repeatedKeys) {
-        findings_.Add(TRule::RepeatedKey, {page, file, key.section, key.key},
+        findings_.Add(TRule::RepeatedKey, {page, file, key.section, key.key, key.line},
                       "the key is written again in this section; only its first value counts");
     }
 }
@@ -963,14 +972,20 @@ void DiscCheck::CheckSectionList(const std::string& page, const std::string& fil
 // Sections are found by name without regard to letter case, so only the
 // first of a name is ever read.
 void DiscCheck::CheckRepeatedSections(const std::string& page, const std::string& file,
-                                      const std::vector<std::string>& sections) {
+                                      TContentRole role, const std::vector<std::string>& sections,
+                                      const std::vector<std::size_t>& sectionLines) {
     std::map<std::string, const std::string*> first;
-    for (const std::string& section : sections) {
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        const std::string& section = sections[index];
         const auto [earlier, isFirst] = first.emplace(FoldedName(section), &section);
         if (!isFirst) {
-            findings_.Add(TRule::RepeatedSection, {page, file, section, ""},
+            findings_.Add(TRule::RepeatedSection, {page, file, section, "", sectionLines[index]},
                           "a section named " + Quoted(*earlier->second) +
-                              " stands earlier in the file, so this one is never read");
+                              " stands earlier in the file, so this one is never read" +
+                              (role == TContentRole::List
+                                   ? "; the list shows the name twice, and both open the "
+                                     "earlier one's page"
+                                   : ""));
         }
     }
 }

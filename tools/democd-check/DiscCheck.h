@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EncodingCheck.h"
 #include "Findings.h"
 #include "PictureCheck.h"
 #include "disc/DiscPages.h"
@@ -133,8 +134,10 @@ class DiscCheck {
                           const std::vector<SurveyedKey>& keys);
     void CheckSectionList(const std::string& page, const std::string& file,
                           const std::vector<std::string>& sections);
-    void CheckRepeatedSections(const std::string& page, const std::string& file,
-                               const std::vector<std::string>& sections);
+    // A section or key written again points at its second writing, which is never read.
+    void CheckRepeatedSections(const std::string& page, const std::string& file, TContentRole role,
+                               const std::vector<std::string>& sections,
+                               const std::vector<std::size_t>& sectionLines);
     bool FirstVisit(const std::string& identity);
     // A value a page shows must be written: "###ERR" shows in its place otherwise.
     void RequireKey(const Place& section, const DiscPages::Value& value, const std::string& effect);
@@ -155,6 +158,8 @@ class DiscCheck {
     Findings& findings_;
     std::map<std::string, ContentLines> lines_;
     std::vector<ItemPageRef> itemPages_;
+    // Content files whose encoding hides or garbles their sections.
+    std::set<std::string> spoiledFiles_;
     std::set<std::string> visited_;
     // What went wrong with each picture file loaded so far, by its name on
     // disk; each is loaded once and kept without its graphic.

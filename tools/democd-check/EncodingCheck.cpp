@@ -106,23 +106,33 @@ std::string MarkEffect(const std::string& file, std::string_view afterMark) {
 
 }  // namespace
 
-void CheckContentEncoding(Findings& findings, const std::string& page, const std::string& file) {
+TContentText CheckContentEncoding(Findings& findings, const std::string& page,
+                                  const std::string& file) {
     const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
     if (!bytes) {
-        return;
+        return TContentText::Readable;
     }
     const std::string_view text = TextOf(*bytes);
     const TextEncoding::Detected detected = TextEncoding::Detect(text);
     Place place{page, file, "", ""};
     switch (detected.encoding) {
         case TEncoding::DiscCodePage:
-            return;
+            // No editor writes a NUL byte: a picture, a program or a damaged file was named.
+            if (text.find('\0') != std::string_view::npos) {
+                place.line = LineAt(text, text.find('\0'));
+                findings.Add(TRule::ContentEncoding, place,
+                             "the file holds binary data, not text: the shell reads whatever "
+                             "lines it finds in it",
+                             "name the right file, or save it again as text in Windows-1251");
+                return TContentText::Garbled;
+            }
+            return TContentText::Readable;
         case TEncoding::Utf8:
             place.line = LineAt(text, detected.offset);
             findings.Add(TRule::ContentEncoding, place,
                          "the file is saved in UTF-8: " + ShowsAs(text, detected.offset),
                          kCodePageHint);
-            return;
+            return TContentText::Readable;
         case TEncoding::Utf8WithBom: {
             place.line = 1;
             const std::string_view afterMark = text.substr(3);
@@ -133,7 +143,7 @@ void CheckContentEncoding(Findings& findings, const std::string& page, const std
                 message += "; " + ShowsAs(afterMark, rest.offset);
             }
             findings.Add(TRule::ContentEncoding, place, message, kMarkHint);
-            return;
+            return TContentText::FirstSectionLost;
         }
         case TEncoding::Utf16LittleEndian:
         case TEncoding::Utf16BigEndian: {
@@ -146,9 +156,10 @@ void CheckContentEncoding(Findings& findings, const std::string& page, const std
                                       : "the file is saved in UTF-16, which the shell reads as "
                                         "other names and values",
                          kMarkHint);
-            return;
+            return TContentText::Garbled;
         }
     }
+    return TContentText::Readable;
 }
 
 bool CheckArticleIsDocument(Findings& findings, const Place& place,
