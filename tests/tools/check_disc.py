@@ -102,11 +102,13 @@ DISC = {
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
         "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
         "[Item 8]\nTitleA=T\nInfoB=B\narticle=docs\n"
+        "[Item 9]\nTitleA=T\nInfoB=B\narticle=articles\\plain.rtf\n"
         "[item 2]\nTitleA=Never read\nInfoB=B\n"
         + FILLERS),
     "articles/plain.txt": b"Plain text\r\n",
     "articles/broken.rtf": b"{\\rtf1\\ansi {\\b unclosed",
     "shots/list.il": content("[shots\\bad.jpg]\n[shots\\pic.xyz]\n[shots\\gone.jpg]\n[SHOTS\\OK.BMP]\n"
+                             "[shots\\zero2.jpg]\n[shots\\ok]\n"
                              "[shots\\noext]\n[shots\\zero.jpg]\n[shots\\huge.bmp]\n[shots\\huge.jpg]\n"
                              "[shots\\wide.bmp]\n"),
     "shots/empty.il": content("; nothing\n"),
@@ -357,6 +359,12 @@ EXPECTED = [
      "the menu reads only [Main] and [Menu1] to [Menu10], so this section is never read", "write [Menu9]"),
     ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key", "write \"TitleA\""),
     ("notice", "unknown-key", r"data\more.d", "Notes", "Readme", "its value is never used", None),
+    # The file meant by its name but for the extension; none for another number of a series.
+    ("error", "missing-file", r"data\games.d", "Item 9", "article", "does not exist",
+     "the folder holds \"plain.txt\""),
+    ("error", "missing-file", r"shots\list.il", r"shots\zero2.jpg", "", "does not exist", None),
+    ("error", "picture-no-extension", r"shots\list.il", r"shots\ok", "", "has no extension",
+     "the folder holds \"ok.bmp\""),
     ("notice", "unused-file", r"data\old", "", "", "5 files in data\\old nothing names: a.d, b.d and 3 more", None),
 ]
 

@@ -107,22 +107,59 @@ std::string DiskNameForDisplay(const std::string& bytes) {
     return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes ? bytes : ForDisplay(bytes);
 }
 
-// For a name that leads nowhere: the file of its folder whose name is a
-// slip of the pen away, ignoring letter case, as a hint; empty when none is
-// that close. A slip is one edit in a short name and two in a longer one.
-std::string NearestName(const fs::path& missing) {
+// A file a name that leads nowhere most likely means, and the hint that names it.
+struct MeantFile {
+    fs::path path;
+    std::string hint;
+};
+
+// A name with its digits left out: pictures numbered in a series differ only there, and one
+// missing from the series is no slip for another.
+std::string WithoutDigits(const std::string& name) {
+    std::string kept;
+    std::copy_if(name.begin(), name.end(), std::back_inserter(kept),
+                 [](char c) { return c < '0' || c > '9'; });
+    return kept;
+}
+
+std::string Stem(const std::string& name) {
+    return QString::fromStdString(name.substr(0, name.rfind('.'))).toLower().toStdString();
+}
+
+// The file of a missing name's folder that the name is a slip of the pen away from (not another
+// number of a series), or else the one file of the folder with the same name but for its
+// extension.
+std::optional<MeantFile> NearestFile(const fs::path& missing) {
     std::error_code error;
     const fs::path folder = missing.parent_path().empty() ? fs::path(".") : missing.parent_path();
     if (!fs::is_directory(folder, error)) {
-        return {};
+        return std::nullopt;
     }
-    std::vector<std::string> onDisk;
+    const std::string wanted = ForDisplay(missing.filename().native());
+    std::vector<std::string> names;
+    std::vector<std::string> sameStem;
+    std::map<std::string, fs::path> paths;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        onDisk.push_back(DiskNameForDisplay(entry.path().filename().native()));
+        if (!entry.is_regular_file(error)) {
+            continue;
+        }
+        const std::string name = DiskNameForDisplay(entry.path().filename().native());
+        paths.emplace(name, entry.path());
+        if (WithoutDigits(name) != WithoutDigits(wanted)) {
+            names.push_back(name);
+        }
+        if (Stem(name) == Stem(wanted)) {
+            sameStem.push_back(name);
+        }
     }
-    const std::optional<std::string> nearest =
-        NearestSpelling(ForDisplay(missing.filename().native()), onDisk);
-    return nearest ? "the folder holds \"" + *nearest + "\"" : std::string();
+    std::optional<std::string> nearest = NearestSpelling(wanted, names);
+    if (!nearest && sameStem.size() == 1) {
+        nearest = sameStem.front();
+    }
+    if (!nearest) {
+        return std::nullopt;
+    }
+    return MeantFile{paths.at(*nearest), "the folder holds \"" + *nearest + "\""};
 }
 
 // The name in the disc's code page when the content file holds it in UTF-8,
@@ -135,16 +172,17 @@ std::optional<std::string> Utf8NameIn1251(std::string_view name) {
 
 // What would mend a name that leads nowhere: a content file saved in UTF-8
 // names files the disc holds in its own code page; otherwise a slip of the pen.
-std::string MissingFileHint(const std::string& contentFile, const std::string& name,
-                            const fs::path& resolved) {
+std::optional<MeantFile> MeantByMissingName(const std::string& contentFile, const std::string& name,
+                                            const fs::path& resolved) {
     if (const std::optional<std::string> recoded = Utf8NameIn1251(name)) {
         std::error_code error;
-        if (fs::is_regular_file(PathResolver::ResolvePath(*recoded), error)) {
-            return "the name is written in UTF-8; save " + ForDisplay(contentFile) +
-                   " as Windows-1251";
+        const fs::path found = PathResolver::ResolvePath(*recoded);
+        if (fs::is_regular_file(found, error)) {
+            return MeantFile{found, "the name is written in UTF-8; save " +
+                                        ForDisplay(contentFile) + " as Windows-1251"};
         }
     }
-    return NearestName(resolved);
+    return NearestFile(resolved);
 }
 
 bool OnNoExecMount(const fs::path& path) {
@@ -698,10 +736,15 @@ void DiscCheck::CheckImageList(const Place& place, const std::string& name) {
 void DiscCheck::CheckPicture(const Place& place, const std::string& name, const char* what) {
     // A name without an extension is an empty picture: no file is opened.
     if (Pictures::ExtensionOf(name).empty()) {
+        const std::optional<MeantFile> meant = NearestFile(PathResolver::ResolvePath(name));
         findings_.Add(TRule::PictureNoExtension, place,
                       std::string(what) + " " + Quoted(name) +
                           " has no extension, so it is an empty picture and the frame "
-                          "shows nothing");
+                          "shows nothing",
+                      meant ? meant->hint : std::string());
+        if (meant) {
+            NoteNamedFile(meant->path);
+        }
         return;
     }
     const std::optional<fs::path> resolved = CheckNamedFile(place, name, what);
@@ -814,9 +857,14 @@ bool DiscCheck::CheckResolvedFile(const Place& place, const std::string& name,
             findings_.Add(TRule::NotAFile, place,
                           std::string(what) + " " + Quoted(name) + " is not a file" + consequence);
         } else {
+            // The file meant is named all the same: it is no unused file.
+            const std::optional<MeantFile> meant = MeantByMissingName(place.file, name, resolved);
             findings_.Add(TRule::MissingFile, place,
                           std::string(what) + " " + Quoted(name) + " does not exist" + consequence,
-                          MissingFileHint(place.file, name, resolved));
+                          meant ? meant->hint : std::string());
+            if (meant) {
+                NoteNamedFile(meant->path);
+            }
         }
         return false;
     }
