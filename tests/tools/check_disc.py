@@ -488,6 +488,13 @@ SMALL_DISCS = [
         "the file has no section \"@Main\": the page title shows \"###ERR\" and the entry \"Game\", first in "
         "order, is never shown", "add a section \"[@Main]\" with \"Title=...\""),
         [("shows-err", r"data\l.d", "@Main", "Title"), ("missing-section", r"data\l.d", "Game", "")]),
+    ("a list whose @Main is written Main", {
+        "data/menus.d": content("[Main]\nActiveMenuItem=0\nExitComment=x\n"
+                                "[Menu1]\nCaption=LIST\nAction=list\nParameter=l.d\nComment=c\n"),
+        "data/l.d": content("[Main]\nTitle=T\n[Game]\nTitleA=T\nInfoB=B\n"),
+    }, ("error", "missing-section", r"data\l.d", "", "", "the file has no section \"@Main\"",
+        "write [@Main] for [Main]"),
+        [("unknown-key", r"data\l.d", "Main", "Title")]),
     ("a disc without its menu file", {
         "data/about.d": content("[about]\ninfoA=A\ninfoB=B\n"),
     }, ("error", "missing-file", r"data\menus.d", "", "", "does not exist, so the menu shows no entry"),

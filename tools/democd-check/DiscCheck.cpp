@@ -198,6 +198,22 @@ std::vector<std::string> ShownNames(std::span<const std::string_view> names) {
     return shown;
 }
 
+// The section of a list file a slip of the pen away from "@Main", when none is "@Main" itself.
+std::optional<std::string> SettingsSectionSlip(const std::vector<std::string>& sections) {
+    const std::string settings = FoldedName(DiscPages::kListSettingsSection);
+    if (std::any_of(sections.begin(), sections.end(), [&settings](const std::string& section) {
+            return FoldedName(section) == settings;
+        })) {
+        return std::nullopt;
+    }
+    for (const std::string& section : sections) {
+        if (NearestSpelling(DiscPages::kListSettingsSection, {ForDisplay(section)})) {
+            return section;
+        }
+    }
+    return std::nullopt;
+}
+
 // The sections of the menu file that the menu reads.
 std::vector<std::string> MenuSections() {
     std::vector<std::string> sections = {DiscPages::kMenuSettingsSection};
@@ -564,10 +580,12 @@ void DiscCheck::CheckListOrder(const Place& place, const DiscPages::ListPage& li
             effects.push_back("the entry " + Quoted(entries.front()) +
                               ", first in order, is never shown");
         }
+        const std::optional<std::string> slip = SettingsSectionSlip(entries);
         findings_.Add(TRule::MissingSection, place,
                       "the file has no section \"@Main\"" +
                           (effects.empty() ? "" : ": " + Enumerated(effects)),
-                      "add a section \"[@Main]\" with \"Title=...\"");
+                      slip ? "write [@Main] for [" + ForDisplay(*slip) + "]"
+                           : "add a section \"[@Main]\" with \"Title=...\"");
     }
     for (auto entry = entries.begin(); main != entries.end() && entry != main; ++entry) {
         findings_.Add(TRule::ListOrder, {place.page, place.file, *entry, ""},
@@ -920,9 +938,13 @@ void DiscCheck::CheckUnreadNames(const std::string& page, const std::string& fil
                                  const std::vector<SurveyedKey>& keys) {
     std::set<std::string> seen;
     std::vector<std::optional<DiscPages::TSection>> kinds;
+    // A slip in "@Main" is the missing section's finding, its keys the settings'.
+    const std::optional<std::string> settingsSlip =
+        role == TContentRole::List ? SettingsSectionSlip(sections) : std::nullopt;
     for (std::size_t index = 0; index < sections.size(); ++index) {
         const std::string& section = sections[index];
-        kinds.push_back(SectionKind(role, section, index == 0));
+        kinds.push_back(section == settingsSlip ? DiscPages::TSection::ListMain
+                                                : SectionKind(role, section, index == 0));
         // A section written again is reported as such; it is never read either way.
         if (!seen.insert(FoldedName(section)).second) {
             kinds.back().reset();
