@@ -259,9 +259,10 @@ EXPECTED = [
     ("notice", "font-missing", r"data\fonts", "", "", "7 font files missing (b.fx to h.fx): their faces", None),
     ("notice", "cursor-broken", r"data\cursors\a.cr", "", "", "damaged or no cursor", None),
     ("notice", "face-substituted", r"data\fonts", "", "", "no font file provides the face", None),
-    # The decoder's number as the shell shows it, then libjpeg's words for it.
+    # The decoder's number as the shell shows it, then libjpeg's words for it;
+    # not for the shell's own limit, which the message names already.
     ("error", "picture-too-large", r"shots\list.il", r"shots\huge.jpg", "",
-     "JPEG error #40 (Maximum supported image dimension is 65500 pixels)", None),
+     "a picture may have, so it does not show: JPEG error #40", None),
     ("error", "picture-unreadable", r"shots\list.il", r"shots\zero.jpg", "",
      "the error box \"JPEG error #41.\" (Empty input file) comes up", None),
     ("error", "article-encoding", r"data\more.d", "Article bom", "article",
@@ -619,6 +620,10 @@ def check_broken_disc(root):
             fail(f"{file} [{section}] {key} is put at line {found[0]['line']}, not {line}")
         if found[0]["hint"] != hint:
             fail(f"{file} [{section}] {key} gives the hint {found[0]['hint']!r}, not {hint!r}")
+    # A picture beyond the shell's own limit is not put down to the decoder's.
+    for f in findings:
+        if f["rule"] == "picture-too-large" and "65500" in f["message"]:
+            fail(f"a picture beyond the shell's limit is told with the decoder's: {f['message']}")
     # Nor a picture far wider than a screen, within the memory a picture may take.
     unexpected = [f for f in findings if f["level"] == "error" and (
         (f["section"].startswith("Zfiller") and int(f["section"][-2:]) < FIRST_UNREACHABLE)

@@ -107,8 +107,10 @@ PictureLoad LoadAsItemPage(const std::string& fileName) {
         load.graphic = Pictures::LoadPictureFile(fileName);
     } catch (const Pictures::EPictureError& error) {
         load.problem = error.what();
-        load.detail = error.Detail();
         load.beyondLimits = Pictures::SizeBeyondLimits(fileName);
+        // The shell's own limit raises the decoder's number for a picture too large, whose
+        // words would name the decoder's limit instead.
+        load.detail = load.beyondLimits ? std::string() : error.Detail();
         return load;
     }
     // A JPEG is decoded when it is first drawn, and fails there.
