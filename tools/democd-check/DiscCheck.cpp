@@ -274,6 +274,10 @@ std::string AboutPageName(const std::string& file) {
     return "about page " + file;
 }
 
+std::string ItemPageName(const std::string& file, const std::string& section) {
+    return "item page " + file + " [" + section + "]";
+}
+
 std::string ListPageName(const std::string& file) {
     return "list page " + file;
 }
@@ -637,6 +641,12 @@ void DiscCheck::CheckUnreachableEntries(const Place& place, const DiscPages::Lis
 void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
                                const std::string& section) {
     if (CheckEntryChoice(page, file, section)) {
+        // The page the slip opens is drawn for the editor to see; what is
+        // wrong with it is the slip's finding.
+        const std::string itemPage = ItemPageName(file, section);
+        if (FirstVisit(itemPage)) {
+            itemPages_.push_back({itemPage, file, section});
+        }
         return;
     }
     const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
@@ -649,7 +659,7 @@ void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
 
 void DiscCheck::CheckItemPage(const std::string& file, const std::string& section,
                               TContentRole fileRole) {
-    const std::string page = "item page " + file + " [" + section + "]";
+    const std::string page = ItemPageName(file, section);
     if (!FirstVisit(page)) {
         return;
     }

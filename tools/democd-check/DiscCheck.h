@@ -48,6 +48,7 @@ inline Place At(Place section, const DiscPages::Value& value) {
 // the page stage give their findings under.
 std::string AboutPageName(const std::string& file);
 std::string ListPageName(const std::string& file);
+std::string ItemPageName(const std::string& file, const std::string& section);
 
 // Walks everything reachable from the menu file of the disc in the working
 // directory and records what a reader would meet broken (errors) and what
