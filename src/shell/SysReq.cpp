@@ -119,11 +119,7 @@ bool IsNativeProgram(const fs::path& path) {
     if (error || (permissions & executable) == fs::perms::none) {
         return false;
     }
-    std::array<char, 4> magic{};
-    std::ifstream file(path, std::ios::binary);
-    file.read(magic.data(), magic.size());
-    const std::string_view start(magic.data(), static_cast<std::size_t>(file.gcount()));
-    return start.starts_with("#!") || start == kElfMagic;
+    return HoldsProgram(path);
 }
 
 bool IsWindowsProgram(const fs::path& path) {
@@ -147,6 +143,14 @@ std::string WorkingDirectory() {
 }
 
 }  // namespace
+
+bool HoldsProgram(const fs::path& path) {
+    std::array<char, 4> magic{};
+    std::ifstream file(path, std::ios::binary);
+    file.read(magic.data(), magic.size());
+    const std::string_view start(magic.data(), static_cast<std::size_t>(file.gcount()));
+    return start.starts_with("#!") || start == kElfMagic;
+}
 
 TCommandKind KindOf(const fs::path& resolved) {
     if (!IsRegularFile(resolved)) {

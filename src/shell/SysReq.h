@@ -31,6 +31,9 @@ struct TLaunch {
 // xdg-open.
 enum class TCommandKind { Missing, WindowsProgram, NativeProgram, Document };
 TCommandKind KindOf(const std::filesystem::path& resolved);
+// Whether the file holds a Linux program, a script or a binary, marked executable or not: one
+// without the mark goes to the desktop as a document.
+bool HoldsProgram(const std::filesystem::path& path);
 
 // The program's file as exec needs it: a name with a "/" as it is, a bare
 // name looked up on PATH as the shell would ("wine", "xdg-open"), or nothing

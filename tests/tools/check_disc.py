@@ -90,6 +90,7 @@ DISC = {
         "[Runs nothing]\nActionC=2\n"
         "[Runs typo]\nActionC=1\nActionA=docs\\raedme.txt\n"
         "[Windows]\nActionC=1\nActionA=demos\\setup.exe\n"
+        "[Script]\nActionC=1\nActionA=demos\\run.sh\n"
         "[Web]\nActionC=1\nActionA=http://www.example.com/\n"
         "[Folder]\nActionC=1\nActionA=docs\n"
         "[Item 1]\nInfoB=B\nIcon=icons\\gone.ico\narticle=articles\\plain.txt\nimagelist=shots\\list.il\n"
@@ -117,6 +118,8 @@ DISC = {
     "shots/zero.jpg": b"",
     "docs/readme.txt": b"read me\r\n",
     "demos/setup.exe": b"MZ",
+    # Written without its execute mark, as a copy from a Windows machine leaves it.
+    "demos/run.sh": b"#!/bin/sh\necho run\n",
     "data/fonts/a.fx": b"not a font",
     "data/cursors/a.cr": b"not a cursor",
     # Files saved in other encodings than Windows-1251, documents and pictures
@@ -360,6 +363,9 @@ EXPECTED = [
      "the menu reads only [Main] and [Menu1] to [Menu10], so this section is never read", "write [Menu9]"),
     ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key", "write \"TitleA\""),
     ("notice", "unknown-key", r"data\more.d", "Notes", "Readme", "its value is never used", None),
+    ("error", "not-executable", r"data\games.d", "Script", "ActionA",
+     "the program \"demos\\run.sh\" is not marked executable, so the desktop opens it as a document",
+     "mark it executable (chmod +x), and make the disc image with Rock Ridge so that the mark is kept"),
     # The file meant by its name but for the extension; none for another number of a series.
     ("error", "missing-file", r"data\games.d", "Item 9", "article", "does not exist",
      "the folder holds \"plain.txt\""),

@@ -849,6 +849,17 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
             }
             break;
         case SysReq::TCommandKind::Document:
+            if (SysReq::HoldsProgram(resolved)) {
+                findings_.Add(TRule::NotExecutable, place,
+                              "the program " + Quoted(command) +
+                                  " is not marked executable, so the desktop opens it as a "
+                                  "document instead of running it",
+                              "mark it executable (chmod +x), and make the disc image with "
+                              "Rock Ridge so that the mark is kept");
+                break;
+            }
+            CheckOpener(place);
+            break;
         case SysReq::TCommandKind::Missing:
             CheckOpener(place);
             break;

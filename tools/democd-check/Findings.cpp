@@ -71,6 +71,8 @@ constexpr RuleInfo kRules[] = {
      "a picture cut short or damaged, which the decoder shows in part"},
     {TRule::UnknownSection, "unknown-section", N, "a section of a content file no page reads"},
     {TRule::UnknownKey, "unknown-key", N, "a key no page reads in its section"},
+    {TRule::NotExecutable, "not-executable", E,
+     "a Linux program or script without its execute mark, which the desktop opens as a document"},
     {TRule::UnusedFile, "unused-file", N, "a file under data that no content file names"},
     {TRule::ActionTypo, "action-typo", E,
      "an action word or ActionC a slip away from what it meant, which does something else"},

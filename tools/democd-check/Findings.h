@@ -60,6 +60,7 @@ enum class TRule {
     PictureDamaged,
     UnknownSection,
     UnknownKey,
+    NotExecutable,
     UnusedFile,
     ActionTypo,
     AbsolutePath,
