@@ -91,6 +91,7 @@ DISC = {
         "[Runs typo]\nActionC=1\nActionA=docs\\raedme.txt\n"
         "[Windows]\nActionC=1\nActionA=demos\\setup.exe\n"
         "[Script]\nActionC=1\nActionA=demos\\run.sh\n"
+        "[With arguments]\nActionC=1\nActionA=demos\\setup.exe /silent\n"
         "[Web]\nActionC=1\nActionA=http://www.example.com/\n"
         "[Folder]\nActionC=1\nActionA=docs\n"
         "[Item 1]\nInfoB=B\nIcon=icons\\gone.ico\narticle=articles\\plain.txt\nimagelist=shots\\list.il\n"
@@ -363,6 +364,9 @@ EXPECTED = [
      "the menu reads only [Main] and [Menu1] to [Menu10], so this section is never read", "write [Menu9]"),
     ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key", "write \"TitleA\""),
     ("notice", "unknown-key", r"data\more.d", "Notes", "Readme", "its value is never used", None),
+    ("error", "missing-file", r"data\games.d", "With arguments", "ActionA",
+     "the shell takes the whole value for one file name, and runs no program with arguments",
+     "name demos\\setup.exe alone, or a script on the disc that runs it with its arguments"),
     ("error", "not-executable", r"data\games.d", "Script", "ActionA",
      "the program \"demos\\run.sh\" is not marked executable, so the desktop opens it as a document",
      "mark it executable (chmod +x), and make the disc image with Rock Ridge so that the mark is kept"),

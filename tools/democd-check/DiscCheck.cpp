@@ -832,6 +832,22 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
         CheckOpener(place);
         return;
     }
+    // The shell hands the whole value on as one file name, arguments and all.
+    const std::size_t blank = command.find(' ');
+    if (!fs::exists(resolved, error) && blank != std::string::npos) {
+        const std::string program = command.substr(0, blank);
+        const fs::path programFile = PathResolver::ResolvePath(program);
+        if (fs::is_regular_file(programFile, error)) {
+            NoteNamedFile(programFile);
+            findings_.Add(TRule::MissingFile, place,
+                          "the command's file " + Quoted(command) +
+                              " does not exist: the shell takes the whole value for one file "
+                              "name, and runs no program with arguments",
+                          "name " + ForDisplay(program) +
+                              " alone, or a script on the disc that runs it with its arguments");
+            return;
+        }
+    }
     if (!CheckResolvedFile(place, command, resolved, "the command's file")) {
         return;
     }
