@@ -458,7 +458,8 @@ SMALL_DISCS = [
     ("the last place as the start entry", {
         "data/menus.d": content("[Main]\nActiveMenuItem=10\nExitComment=x\n"
                                 "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),
-    }, ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "the start entry 10 is hidden")),
+    }, ("error", "start-entry", r"data\menus.d", "Main", "ActiveMenuItem", "the start entry 10 is hidden",
+        "give [Menu10] a Caption and an Action, or name a shown entry here")),
     ("a start entry one past the last place", {
         "data/menus.d": content("[Main]\nActiveMenuItem=11\nExitComment=x\n"
                                 "[Menu1]\nCaption=SHOWN\nAction=none\nComment=c\n"),

@@ -518,9 +518,12 @@ void DiscCheck::CheckStartEntry(const DiscPages::MenuSettings& settings) {
     if (!entry.Shown()) {
         // The hidden entry is selected all the same: its comment stands in the
         // status line and its action runs, once.
-        findings_.Add(TRule::StartEntry, place,
-                      "the start entry " + std::to_string(entry.number) +
-                          " is hidden, yet selected at start: its box is marked unseen");
+        findings_.Add(
+            TRule::StartEntry, place,
+            "the start entry " + std::to_string(entry.number) +
+                " is hidden, as it lacks its Caption or Action, yet it is selected at "
+                "start, so no entry shows as chosen",
+            "give [" + entry.Section() + "] a Caption and an Action, or name a shown entry here");
         RequireKey(entryPlace, entry.comment, "the status line shows \"###ERR\" at start");
         CheckPageOfEntry(entryPlace, entry);
     }
