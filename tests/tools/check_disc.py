@@ -162,6 +162,7 @@ DISC = {
         "[Abs names]\nTitleA=T\nInfoB=B\nIcon=C:\\icons\\x.ico\narticle=articles\\plain.txt\n"
         "imagelist=D:shots\\list.il\n"
         "[Abs article]\nTitleA=T\nInfoB=B\narticle=\\articles\\plain.txt\n"
+        "[Abs climb]\nTitleA=T\nInfoB=B\narticle=..\\..\\articles\\plain.txt\n"
         "[Abs gallery]\nTitleA=T\nInfoB=B\narticle=articles\\plain.txt\nimagelist=shots\\abs.il\n"
         "[Long article]\nTitleA=T\nInfoB=B\narticle=articles\\huge.rtf\n"
         "[Gone article]\nTitleA=T\nInfoB=B\narticle=articles\\none.rtf\nimagelist=shots\\list.il\n"
@@ -352,6 +353,9 @@ EXPECTED = [
      "the disc holds shots\\list.il; write \"shots\\list.il\""),
     ("error", "absolute-path", r"data\more.d", "Abs article", "article",
      "the article \"\\articles\\plain.txt\" starts at the top",
+     "the disc holds articles\\plain.txt; write \"articles\\plain.txt\""),
+    ("error", "absolute-path", r"data\more.d", "Abs climb", "article",
+     "the article \"..\\..\\articles\\plain.txt\" climbs out of the disc through \"..\"",
      "the disc holds articles\\plain.txt; write \"articles\\plain.txt\""),
     ("error", "absolute-path", r"shots\abs.il", r"C:\shots\ok.bmp", "", "the gallery picture",
      "the disc holds shots\\ok.bmp; write \"shots\\ok.bmp\""),

@@ -465,8 +465,9 @@ void DiscCheck::CheckPageOfEntry(const Place& entryPlace, const DiscPages::MenuE
     }
     const std::string file = entry.PageFile();
     std::error_code error;
-    if (IsAbsoluteName(entry.parameter.text) &&
-        !fs::is_regular_file(PathResolver::ResolvePath(file), error)) {
+    if ((IsAbsoluteName(entry.parameter.text) &&
+         !fs::is_regular_file(PathResolver::ResolvePath(file), error)) ||
+        ClimbsOut(file)) {
         AddAbsoluteName(parameterPlace, entry.parameter.text, DiscPages::PageFile(""),
                         "the page file", errorBox);
         return;
@@ -825,7 +826,7 @@ void DiscCheck::CheckCommand(const Place& place, const std::string& command) {
         CheckOpener(place);
         return;
     }
-    if (IsAbsoluteName(command)) {
+    if (LeadsOffDisc(command)) {
         AddAbsoluteName(place, command, "", "the command's file", "");
         return;
     }
@@ -895,7 +896,7 @@ void DiscCheck::CheckOpener(const Place& place) {
 std::optional<fs::path> DiscCheck::CheckNamedFile(const Place& place, const std::string& name,
                                                   const char* what,
                                                   const std::string& consequence) {
-    if (IsAbsoluteName(name)) {
+    if (LeadsOffDisc(name)) {
         AddAbsoluteName(place, name, "", what, consequence);
         return std::nullopt;
     }

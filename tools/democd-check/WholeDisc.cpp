@@ -142,8 +142,30 @@ std::optional<int> MeantChoice(const std::string& value) {
 
 const char* const DiscCheck::kDiscPage = "whole disc";
 
+bool ClimbsOut(std::string_view name) {
+    int depth = 0;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = start;
+        while (end < name.size() && !IsSeparator(name[end])) {
+            ++end;
+        }
+        const std::string_view part = name.substr(start, end - start);
+        depth += part == ".." ? -1 : part.empty() || part == "." ? 0 : 1;
+        if (depth < 0) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 bool IsAbsoluteName(std::string_view name) {
     return HasDrive(name) || (!name.empty() && IsSeparator(name.front()));
+}
+
+bool LeadsOffDisc(std::string_view name) {
+    return IsAbsoluteName(name) || ClimbsOut(name);
 }
 
 void DiscCheck::NoteNamedFile(const fs::path& resolved) {
@@ -272,17 +294,18 @@ void DiscCheck::CheckUnusedFiles() {
 void DiscCheck::AddAbsoluteName(const Place& place, const std::string& name,
                                 const std::string& base, const char* what,
                                 const std::string& consequence) {
-    const std::string where = HasDrive(name) ? "names a place on the editor's own machine"
-                              : name.size() >= 2 && IsSeparator(name[1])
-                                  ? "names a share on the editor's network"
-                                  : "starts at the top of the editor's drive";
+    const std::string where =
+        HasDrive(name)                                ? "names a place on the editor's own machine"
+        : !name.empty() && !IsSeparator(name.front()) ? "climbs out of the disc through \"..\""
+        : name.size() >= 2 && IsSeparator(name[1])    ? "names a share on the editor's network"
+                                                      : "starts at the top of the editor's drive";
     // The part of the name that may lie on the disc: its folders, the drive
     // and the leading separators taken off, from the longest tail on.
     std::vector<std::string> parts;
     std::string part;
     for (const char c : std::string_view(name).substr(HasDrive(name) ? 2 : 0)) {
         if (IsSeparator(c)) {
-            if (!part.empty()) {
+            if (!part.empty() && part != "." && part != "..") {
                 parts.push_back(part);
             }
             part.clear();
@@ -290,7 +313,7 @@ void DiscCheck::AddAbsoluteName(const Place& place, const std::string& name,
             part += c;
         }
     }
-    if (!part.empty()) {
+    if (!part.empty() && part != "." && part != "..") {
         parts.push_back(part);
     }
     std::string hint;
