@@ -178,8 +178,16 @@ std::string ForDisplay(const std::string& discBytes) {
     return Ui::DecodeText(discBytes).toStdString();
 }
 
+std::string FileAndLine(const Finding& finding) {
+    std::string where = ForDisplay(finding.file);
+    if (finding.line > 0) {
+        where.append(":").append(std::to_string(finding.line));
+    }
+    return where;
+}
+
 std::string Location(const Finding& finding) {
-    std::string location = ForDisplay(finding.file);
+    std::string location = FileAndLine(finding);
     if (!finding.section.empty()) {
         location.append(" [").append(ForDisplay(finding.section)).append("]");
     }
@@ -235,11 +243,8 @@ void PrintText(const Findings& findings, std::ostream& out) {
             out << ForDisplay(finding.page) << ":\n";
         }
         page = &finding.page;
-        out << ForDisplay(finding.file);
-        if (finding.line > 0) {
-            out << ":" << finding.line;
-        }
-        out << ": " << LevelName(finding.level) << " [" << InfoOf(finding.rule).id << "] ";
+        out << FileAndLine(finding) << ": " << LevelName(finding.level) << " ["
+            << InfoOf(finding.rule).id << "] ";
         if (!finding.section.empty()) {
             out << "[" << ForDisplay(finding.section) << "]" << (finding.key.empty() ? "" : " ");
         }

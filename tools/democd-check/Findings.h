@@ -147,7 +147,10 @@ void PrintJson(const Findings& findings, const std::optional<std::string>& error
 // Disc bytes as UTF-8 text for a report.
 std::string ForDisplay(const std::string& discBytes);
 const char* LevelName(TLevel level);
-// Where a finding lies, as UTF-8: the file, then "[section]" and the key when it has them.
+// The file of a finding, as UTF-8, with ":line" when it has one.
+std::string FileAndLine(const Finding& finding);
+// Where a finding lies, as UTF-8: the file and line, then "[section]" and the key when it has
+// them.
 std::string Location(const Finding& finding);
 
 }  // namespace DemoCdCheck
