@@ -104,7 +104,7 @@ DISC = {
         f"[Item 6]\nTitleA=T\nInfoB={'x' * 3000}\n"
         "[Item 7]\nTitleA=T\nInfoB=B\nCaptionB=GO\nCaptionA=EMPTY\nActionA=\n"
         "[Item 8]\nTitleA=T\nInfoB=B\narticle=docs\n"
-        "[Item 9]\nTitleA=T\nInfoB=B\narticle=articles\\plain.rtf\n"
+        "[Item 9]\nTitleA=T\nInfoB=B\narticle=articles\\plain.rtf\nCaptoinA=READ\n"
         "[item 2]\nTitleA=Never read\nInfoB=B\n"
         + FILLERS),
     "articles/plain.txt": b"Plain text\r\n",
@@ -366,8 +366,11 @@ EXPECTED = [
     ("notice", "unused-file", r"data\stray.txt", "", "", "no content file names this file", None),
     ("notice", "unknown-section", r"data\menus.d", "Menu09", "",
      "the menu reads only [Main] and [Menu1] to [Menu10], so this section is never read", "write [Menu9]"),
-    ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key", "write \"TitleA\""),
+    ("notice", "unknown-key", r"data\games.d", "Item 5", "Titel", "no page reads this key in this section, so "
+     "its value is never used", "write \"TitleA\""),
     ("notice", "unknown-key", r"data\more.d", "Notes", "Readme", "its value is never used", None),
+    ("notice", "unknown-key", r"data\games.d", "Item 9", "CaptoinA",
+     "its value is never used, and the section has no \"CaptionA\" of its own", "write \"CaptionA\""),
     ("error", "missing-file", r"data\games.d", "With arguments", "ActionA",
      "the shell takes the whole value for one file name, and runs no program with arguments",
      "name demos\\setup.exe alone, or a script on the disc that runs it with its arguments"),

@@ -1011,6 +1011,10 @@ void DiscCheck::CheckUnreadNames(const std::string& page, const std::string& fil
                              : "the about page reads only [about], so this section is never read",
                       nearest ? "write [" + *nearest + "]" : std::string());
     }
+    std::set<std::pair<std::size_t, std::string>> written;
+    for (const SurveyedKey& key : keys) {
+        written.emplace(key.sectionIndex, key.foldedKey);
+    }
     for (const SurveyedKey& key : keys) {
         const std::optional<DiscPages::TSection> kind = kinds[key.sectionIndex];
         if (!kind) {
@@ -1026,9 +1030,17 @@ void DiscCheck::CheckUnreadNames(const std::string& page, const std::string& fil
         // Key names are short, and a slip in one is mostly a swap and a letter more or less.
         const std::optional<std::string> nearest =
             NearestSpelling(ForDisplay(key.key), ShownNames(read), 2);
-        findings_.Add(TRule::UnknownKey, {page, file, sections[key.sectionIndex], key.key},
-                      "no page reads this key in this section, so its value is never used",
-                      nearest ? "write \"" + *nearest + "\"" : std::string());
+        // What the slip leaves out is the page's to lack: the key meant is not written.
+        const bool meantIsMissing =
+            nearest &&
+            !written.contains({key.sectionIndex,
+                               FoldedName(CodePage1251::FromUtf8(*nearest).value_or(*nearest))});
+        findings_.Add(
+            TRule::UnknownKey, {page, file, sections[key.sectionIndex], key.key},
+            "no page reads this key in this section, so its value is never used" +
+                (meantIsMissing ? ", and the section has no \"" + *nearest + "\"" + " of its own"
+                                : std::string()),
+            nearest ? "write \"" + *nearest + "\"" : std::string());
     }
 }
 
