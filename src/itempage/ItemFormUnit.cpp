@@ -1,9 +1,8 @@
 #include "itempage/ItemFormUnit.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 
+#include "articlescroll/ArticleScroll.h"
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
 #include "assets/OwnCursor.h"
@@ -15,6 +14,7 @@
 #include "pictures/PictureFiles.h"
 #include "pictures/RichTextPictures.h"
 #include "shell/SysReq.h"
+#include "ui/EventBinding.h"
 #include "ui/MouseInput.h"
 #include "ui/TApplication.h"
 
@@ -37,11 +37,6 @@ using Ui::TMouseButton;
 using Ui::TShiftState;
 
 constexpr char kPrintJobTitle[] = "Article";
-// Lines of an article that fill the box.
-constexpr int kLinesPerView = 31;
-// The thumb's top at the first line, and how far it travels to the last.
-constexpr int kThumbTop = 21;
-constexpr int kThumbTravel = 336;
 // A held arrow repeats after this long, then at the second pace.
 constexpr int kFirstRepeatMs = 600;
 constexpr int kRepeatMs = 100;
@@ -104,6 +99,26 @@ int LongDescriptionTop(bool hasSubtitle, bool hasShortDescription) {
     return ShortDescriptionTop(hasSubtitle) + (hasShortDescription ? 68 : 0);
 }
 
+ArticleScroll::TPosition ScrollPosition() {
+    return {ArticleLine, ArticleMaxLine};
+}
+
+Ui::TScrollRequest BoxRequest(ArticleScroll::TRequest request) {
+    switch (request) {
+        case ArticleScroll::TRequest::LineUp:
+            return Ui::SB_LINEUP;
+        case ArticleScroll::TRequest::LineDown:
+            return Ui::SB_LINEDOWN;
+        case ArticleScroll::TRequest::PageUp:
+            return Ui::SB_PAGEUP;
+        case ArticleScroll::TRequest::Top:
+            return Ui::SB_TOP;
+        case ArticleScroll::TRequest::Bottom:
+            break;
+    }
+    return Ui::SB_BOTTOM;
+}
+
 bool IsLit(const Ui::TLabel& label, Ui::TColor litColor) {
     return label.Font().Color() == litColor;
 }
@@ -127,8 +142,8 @@ TItemForm::TItemForm(Ui::TForm* owner)
     Assets::SetupPageWindow(*this);
     SetPosition(Ui::TPosition::poScreenCenter);
     BuildControls();
-    OnCreate = [this](TComponent* sender) { FormCreate(sender); };
-    OnClose = [this](TComponent* sender, Ui::TCloseAction& action) { FormClose(sender, action); };
+    OnCreate = Ui::Handler(*this, &TItemForm::FormCreate);
+    OnClose = Ui::Handler(*this, &TItemForm::FormClose);
 }
 
 TItemForm::~TItemForm() {
@@ -149,9 +164,6 @@ Ui::TLabel* TItemForm::AddMenuLabel(const char* name, int top, int tag) {
     Ui::TLabel* label = AddTextLabel(*this, name, QRect(384, top, 107, 23));
     SetFont(label->Font(), Assets::kRubricaFace, Ui::TFontCharset::Russian, -19, true, Ui::clWhite);
     label->SetTag(tag);
-    label->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        MenuLabelMouseMove(sender, shift, x, y);
-    };
     return label;
 }
 
@@ -174,16 +186,7 @@ Ui::TLabel* TItemForm::AddArrow(const char* name, int left, int top, int width, 
 // Back to front as designed. The captions lie above their boxes, and the
 // picture frame above the picture and its number.
 void TItemForm::BuildControls() {
-    const auto backgroundMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        BackgroundImageMouseMove(sender, shift, x, y);
-    };
-    const auto frameDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
-                                  int y) { ShotBorderMouseDown(sender, button, shift, x, y); };
-    const auto frameUp = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
-                                int y) { ShotBorderMouseUp(sender, button, shift, x, y); };
-
     BackgroundImage = Assets::AddPageBackground(*this, Assets::ItemBackground());
-    BackgroundImage->OnMouseMove = backgroundMove;
 
     MenuBox03 = AddMenuBox("MenuBox03", 330, 3);
     MenuBox02 = AddMenuBox("MenuBox02", 297, 2);
@@ -194,101 +197,40 @@ void TItemForm::BuildControls() {
     MenuLabel01 = AddMenuLabel("MenuLabel01", 271, 1);
     MenuLabel01->SetCaption("READ.ME");
     MenuLabel01->Hide();
-    MenuLabel01->OnClick = [this](TComponent* sender) { MenuLabel01Click(sender); };
-    MenuLabel01->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                      int x,
-                                      int y) { MenuLabel01MouseDown(sender, button, shift, x, y); };
-    MenuLabel01->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                    int x,
-                                    int y) { MenuLabel01MouseUp(sender, button, shift, x, y); };
     MenuLabel02 = AddMenuLabel("MenuLabel02", 304, 2);
     MenuLabel02->SetCaption("INSTALL");
     MenuLabel02->Hide();
-    MenuLabel02->OnClick = [this](TComponent* sender) { MenuLabel02Click(sender); };
-    MenuLabel02->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                      int x,
-                                      int y) { MenuLabel02MouseDown(sender, button, shift, x, y); };
-    MenuLabel02->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                    int x,
-                                    int y) { MenuLabel02MouseUp(sender, button, shift, x, y); };
     MenuLabel03 = AddMenuLabel("MenuLabel03", 337, 3);
     MenuLabel03->SetCaption("BACK");
-    MenuLabel03->OnClick = [this](TComponent* sender) { MenuLabel03Click(sender); };
-    MenuLabel03->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                      int x,
-                                      int y) { MenuLabel03MouseDown(sender, button, shift, x, y); };
-    MenuLabel03->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                    int x,
-                                    int y) { MenuLabel03MouseUp(sender, button, shift, x, y); };
 
     TitleLabelA = AddTextLabel(*this, "TitleLabelA", QRect(16, 8, 353, 49));
     SetFont(TitleLabelA->Font(), Assets::kRubricaFace, Ui::TFontCharset::Russian, -37, true,
             Assets::HighlightColor);
-    TitleLabelA->OnMouseMove = backgroundMove;
     TitleLabelB = AddTextLabel(*this, "TitleLabelB", QRect(16, 48, 353, 25));
     SetFont(TitleLabelB->Font(), Assets::kPragmaticaCondFace, Ui::TFontCharset::Ansi, -19, true,
             Assets::HighlightColor);
-    TitleLabelB->OnMouseMove = backgroundMove;
     InfoLabelA = AddTextLabel(*this, "InfoLabelA", QRect(16, 80, 353, 89));
     SetFont(InfoLabelA->Font(), Assets::kPragmaticaCondFace, Ui::TFontCharset::Ansi, -16, true,
             Ui::clWhite);
-    InfoLabelA->OnMouseMove = backgroundMove;
     InfoLabelB = AddTextLabel(*this, "InfoLabelB", QRect(16, 56, 345, 329));
     SetFont(InfoLabelB->Font(), Assets::kPragmaticaFace, Ui::TFontCharset::Ansi, -11, false,
             Ui::clWhite);
     InfoLabelB->SetWordWrap(true);
-    InfoLabelB->OnMouseMove = backgroundMove;
 
     ArticleBox = AddShape(*this, "ArticleBox", QRect(2, 2, 373, 396), Ui::clWhite, Ui::clBlack, 2);
     ArticleBox->Hide();
     UpDownBox = AddShape(*this, "UpDownBox", QRect(355, 2, 20, 396), Ui::clBlack, Ui::clBlack, 1);
     UpDownBox->Hide();
-    UpDownBox->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        UpDownBoxMouseMove(sender, shift, x, y);
-    };
-    const auto arrowMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        UpLabelMouseMove(sender, shift, x, y);
-    };
-    const auto arrowUp = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
-                                int y) { UpLabelMouseUp(sender, button, shift, x, y); };
     UpLabel = AddArrow("UpLabel", 354, 3, 25, 22, kUpArrow, 1);
-    UpLabel->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift, int x,
-                                  int y) { UpLabelMouseDown(sender, button, shift, x, y); };
-    UpLabel->OnMouseMove = arrowMove;
-    UpLabel->OnMouseUp = arrowUp;
     DownLabel = AddArrow("DownLabel", 353, 376, 25, 22, kDownArrow, 2);
-    DownLabel->OnClick = [this](TComponent* sender) { DownLabelClick(sender); };
-    DownLabel->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                    int x,
-                                    int y) { DownLabelMouseDown(sender, button, shift, x, y); };
-    DownLabel->OnMouseMove = arrowMove;
-    DownLabel->OnMouseUp = arrowUp;
     ScrollerPimp = AddArrow("ScrollerPimp", 359, 21, 11, 22, kFilledCircle, 0);
     ScrollerPimp->SetAlignment(Ui::TAlignment::taLeftJustify);
-    ScrollerPimp->OnMouseDown = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                       int x, int y) {
-        ScrollerPimpMouseDown(sender, button, shift, x, y);
-    };
-    ScrollerPimp->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        ScrollerPimpMouseMove(sender, shift, x, y);
-    };
-    ScrollerPimp->OnMouseUp = [this](TComponent* sender, TMouseButton button, TShiftState shift,
-                                     int x,
-                                     int y) { ScrollerPimpMouseUp(sender, button, shift, x, y); };
 
     ImageListBox =
         AddShape(*this, "ImageListBox", QRect(375, 14, 125, 113), Ui::clWhite, Ui::clWhite, 1);
     ImageListBox->Hide();
-    ImageListBox->OnMouseMove = backgroundMove;
-    const auto galleryArrowMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        PrevPicMouseMove(sender, shift, x, y);
-    };
     PrevPic = AddArrow("PrevPic", 380, 108, 25, 17, kLeftArrow, 1);
-    PrevPic->OnClick = [this](TComponent* sender) { PrevPicClick(sender); };
-    PrevPic->OnMouseMove = galleryArrowMove;
     NextPic = AddArrow("NextPic", 470, 108, 25, 17, kRightArrow, 2);
-    NextPic->OnClick = [this](TComponent* sender) { NextPicClick(sender); };
-    NextPic->OnMouseMove = galleryArrowMove;
 
     PicNo = Add<Ui::TLabel>("PicNo");
     PicNo->SetBounds(403, 107, 65, 22);
@@ -301,9 +243,6 @@ void TItemForm::BuildControls() {
     PicNo->SetCaption("12");
     PicNo->SetTag(1);
     PicNo->Hide();
-    PicNo->OnMouseDown = frameDown;
-    PicNo->OnMouseMove = backgroundMove;
-    PicNo->OnMouseUp = frameUp;
 
     ScreenShot = Add<Ui::TImage>("ScreenShot");
     SetBounds(*ScreenShot, kFrameAtRest);
@@ -315,9 +254,6 @@ void TItemForm::BuildControls() {
     ShotBorder = AddShape(*this, "ShotBorder", kFrameAtRest, Ui::clWhite, Ui::clWhite, 2);
     ShotBorder->SetBrushStyle(Ui::TBrushStyle::bsClear);
     ShotBorder->Hide();
-    ShotBorder->OnMouseDown = frameDown;
-    ShotBorder->OnMouseMove = backgroundMove;
-    ShotBorder->OnMouseUp = frameUp;
 
     FocusButton = Add<Ui::TButton>("FocusButton");
     FocusButton->SetBounds(56, 72, 89, 25);
@@ -331,16 +267,67 @@ void TItemForm::BuildControls() {
     ArticleText->SetPictureSource(Pictures::RichTextPicture);
     ArticleText->SetCursor(Assets::kOwnCursor);
     ArticleText->Hide();
-    ArticleText->OnMouseMove = [this](TComponent* sender, TShiftState shift, int x, int y) {
-        ArticleTextMouseMove(sender, shift, x, y);
-    };
-    ArticleText->OnEnter = [this](TComponent* sender) { ArticleTextEnter(sender); };
     setTabOrder(ArticleText->Widget(), FocusButton->Widget());
 
     ScrollTimer->SetName("ScrollTimer");
     ScrollTimer->SetEnabled(false);
     ScrollTimer->SetInterval(kFirstRepeatMs);
-    ScrollTimer->SetOnTimer([this](TComponent* sender) { ScrollTimerTimer(sender); });
+
+    BindHandlers();
+}
+
+// Each control's events, in the order of the controls. The controls that
+// share a handler are told apart by their sender and tag.
+void TItemForm::BindHandlers() {
+    using Form = TItemForm;
+    const auto bind = [this](auto& control) { return Ui::Bind(*this, control); };
+    bind(*BackgroundImage).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*MenuLabel01)
+        .Click(&Form::MenuLabel01Click)
+        .MouseDown(&Form::MenuLabel01MouseDown)
+        .MouseMove(&Form::MenuLabelMouseMove)
+        .MouseUp(&Form::MenuLabel01MouseUp);
+    bind(*MenuLabel02)
+        .Click(&Form::MenuLabel02Click)
+        .MouseDown(&Form::MenuLabel02MouseDown)
+        .MouseMove(&Form::MenuLabelMouseMove)
+        .MouseUp(&Form::MenuLabel02MouseUp);
+    bind(*MenuLabel03)
+        .Click(&Form::MenuLabel03Click)
+        .MouseDown(&Form::MenuLabel03MouseDown)
+        .MouseMove(&Form::MenuLabelMouseMove)
+        .MouseUp(&Form::MenuLabel03MouseUp);
+    bind(*TitleLabelA).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*TitleLabelB).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*InfoLabelA).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*InfoLabelB).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*UpDownBox).MouseMove(&Form::UpDownBoxMouseMove);
+    bind(*UpLabel)
+        .MouseDown(&Form::UpLabelMouseDown)
+        .MouseMove(&Form::UpLabelMouseMove)
+        .MouseUp(&Form::UpLabelMouseUp);
+    bind(*DownLabel)
+        .Click(&Form::DownLabelClick)
+        .MouseDown(&Form::DownLabelMouseDown)
+        .MouseMove(&Form::UpLabelMouseMove)
+        .MouseUp(&Form::UpLabelMouseUp);
+    bind(*ScrollerPimp)
+        .MouseDown(&Form::ScrollerPimpMouseDown)
+        .MouseMove(&Form::ScrollerPimpMouseMove)
+        .MouseUp(&Form::ScrollerPimpMouseUp);
+    bind(*ImageListBox).MouseMove(&Form::BackgroundImageMouseMove);
+    bind(*PrevPic).Click(&Form::PrevPicClick).MouseMove(&Form::PrevPicMouseMove);
+    bind(*NextPic).Click(&Form::NextPicClick).MouseMove(&Form::PrevPicMouseMove);
+    bind(*PicNo)
+        .MouseDown(&Form::ShotBorderMouseDown)
+        .MouseMove(&Form::BackgroundImageMouseMove)
+        .MouseUp(&Form::ShotBorderMouseUp);
+    bind(*ShotBorder)
+        .MouseDown(&Form::ShotBorderMouseDown)
+        .MouseMove(&Form::BackgroundImageMouseMove)
+        .MouseUp(&Form::ShotBorderMouseUp);
+    bind(*ArticleText).Enter(&Form::ArticleTextEnter).MouseMove(&Form::ArticleTextMouseMove);
+    ScrollTimer->SetOnTimer(Ui::Handler(*this, &Form::ScrollTimerTimer));
 }
 
 void TItemForm::FormCreate(TComponent* /*Sender*/) {
@@ -411,28 +398,32 @@ void TItemForm::LoadArticle(const std::string& fileName) {
     ArticleLine = 0;
     // An article that fits the box, or nearly, has no line to scroll: the
     // arrows then only bring its ends into view, and the thumb stays.
-    ArticleMaxLine = std::max(ArticleText->LineCount() - kLinesPerView, 0);
+    ArticleMaxLine = ArticleScroll::LastLine(ArticleText->LineCount());
     ThumbDragging = false;
 }
 
-// The product is taken in 64 bits, which no article's line count overflows;
-// the division is in floating point and the result truncated.
 void TItemForm::UpdateThumb() {
-    const double travelled =
-        ArticleMaxLine == 0
-            ? 0.0
-            : static_cast<double>(std::int64_t{ArticleLine} * kThumbTravel) / ArticleMaxLine;
-    ScrollerPimp->SetTop(static_cast<int>(travelled) + kThumbTop);
+    ScrollerPimp->SetTop(ArticleScroll::ThumbTop(ArticleLine, ArticleMaxLine));
 }
 
-void TItemForm::SnapToEnds() {
-    if (ArticleLine == 0) {
-        ArticleText->Scroll(Ui::SB_TOP);
+// The count changes only here, together with the requests that move the box
+// by as many lines, so the two never part.
+void TItemForm::Follow(const ArticleScroll::TMove& move) {
+    ArticleLine = move.line;
+    for (const ArticleScroll::TRequest request : move.requests) {
+        ArticleText->Scroll(BoxRequest(request));
     }
-    if (ArticleLine == ArticleMaxLine) {
-        ArticleText->Scroll(Ui::SB_BOTTOM);
-        ArticleText->Scroll(Ui::SB_PAGEUP);
+    UpdateThumb();
+}
+
+// An arrow at its end only brings that end into view and starts no repeat.
+void TItemForm::PressArrow(std::int32_t direction) {
+    const ArticleScroll::TMove move = ScrollPosition().Press(direction);
+    if (move.scrolled) {
+        ScrollTimer->SetEnabled(true);
+        ScrollDirection = direction;
     }
+    Follow(move);
 }
 
 void TItemForm::StopScrollTimer() {
@@ -448,31 +439,12 @@ void TItemForm::ArticleTextEnter(TComponent* /*Sender*/) {
 
 void TItemForm::UpLabelMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                  TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    if (ArticleLine != 0) {
-        --ArticleLine;
-        ArticleText->Scroll(Ui::SB_LINEUP);
-        ScrollTimer->SetEnabled(true);
-        ScrollDirection = 1;
-        UpdateThumb();
-    }
-    if (ArticleLine == 0) {
-        ArticleText->Scroll(Ui::SB_TOP);
-    }
+    PressArrow(ArticleScroll::kUp);
 }
 
 void TItemForm::DownLabelMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
                                    TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
-    if (ArticleLine != ArticleMaxLine) {
-        ++ArticleLine;
-        ArticleText->Scroll(Ui::SB_LINEDOWN);
-        ScrollTimer->SetEnabled(true);
-        ScrollDirection = -1;
-        UpdateThumb();
-    }
-    if (ArticleLine == ArticleMaxLine) {
-        ArticleText->Scroll(Ui::SB_BOTTOM);
-        ArticleText->Scroll(Ui::SB_PAGEUP);
-    }
+    PressArrow(ArticleScroll::kDown);
 }
 
 void TItemForm::UpLabelMouseUp(TComponent* /*Sender*/, TMouseButton /*Button*/,
@@ -493,17 +465,7 @@ void TItemForm::ScrollTimerTimer(TComponent* /*Sender*/) {
         return;
     }
     ScrollTimer->SetInterval(kRepeatMs);
-    if (ScrollDirection == 1) {
-        if (ArticleLine != 0) {
-            --ArticleLine;
-            ArticleText->Scroll(Ui::SB_LINEUP);
-        }
-    } else if (ArticleLine != ArticleMaxLine) {
-        ++ArticleLine;
-        ArticleText->Scroll(Ui::SB_LINEDOWN);
-    }
-    SnapToEnds();
-    UpdateThumb();
+    Follow(ScrollPosition().Repeat(ScrollDirection));
 }
 
 void TItemForm::ScrollerPimpMouseDown(TComponent* /*Sender*/, TMouseButton /*Button*/,
@@ -675,8 +637,8 @@ void TItemForm::MenuLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, in
 // An arrow that cannot move the article any further does not light.
 void TItemForm::UpLabelMouseMove(TComponent* Sender, TShiftState /*Shift*/, int /*X*/, int /*Y*/) {
     auto* arrow = static_cast<Ui::TLabel*>(Sender);
-    if (IsLit(*arrow, Assets::HighlightColor) || (arrow->Tag() == 1 && ArticleLine == 0) ||
-        (arrow->Tag() == 2 && ArticleLine == ArticleMaxLine)) {
+    const std::int32_t direction = arrow->Tag() == 1 ? ArticleScroll::kUp : ArticleScroll::kDown;
+    if (IsLit(*arrow, Assets::HighlightColor) || ScrollPosition().AtEnd(direction)) {
         return;
     }
     ResetColors();
@@ -699,26 +661,7 @@ void TItemForm::ScrollerPimpMouseMove(TComponent* /*Sender*/, TShiftState Shift,
         }
         return;
     }
-    if (Y == ThumbGrabY) {
-        return;
-    }
-    const std::int64_t distance = Y - ThumbGrabY;
-    const auto lines = static_cast<std::int64_t>(
-        static_cast<double>(std::abs(distance) * ArticleMaxLine) / kThumbTravel);
-    // Lines past either end would send nothing, so the count stops there.
-    for (std::int64_t n = 0; n < lines; ++n) {
-        if (distance < 0 && ArticleLine != 0) {
-            ArticleText->Scroll(Ui::SB_LINEUP);
-            --ArticleLine;
-        } else if (distance > 0 && ArticleLine != ArticleMaxLine) {
-            ArticleText->Scroll(Ui::SB_LINEDOWN);
-            ++ArticleLine;
-        } else {
-            break;
-        }
-    }
-    SnapToEnds();
-    UpdateThumb();
+    Follow(ScrollPosition().DragBy(Y - ThumbGrabY));
 }
 
 // The gallery arrows light black, and not at the end they lead to.

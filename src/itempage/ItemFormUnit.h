@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "articlescroll/ArticleScroll.h"
 #include "disc/DiscPages.h"
 #include "ui/TButton.h"
 #include "ui/TForm.h"
@@ -101,13 +102,15 @@ class TItemForm : public Ui::TForm {
 
   private:
     void BuildControls();
+    void BindHandlers();
     Ui::TShape* AddMenuBox(const char* name, int top, int tag);
     Ui::TLabel* AddMenuLabel(const char* name, int top, int tag);
     Ui::TLabel* AddArrow(const char* name, int left, int top, int width, int height, char glyph,
                          int tag);
     void LoadArticle(const std::string& fileName);
     void UpdateThumb();
-    void SnapToEnds();
+    void Follow(const ArticleScroll::TMove& move);
+    void PressArrow(std::int32_t direction);
     void StopScrollTimer();
     void PaintButtonBox(Ui::TShape& box, Ui::TColor color);
     void SetUpGallery(const std::string& imageList);
