@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QImage>
-#include <QSize>
+#include <memory>
 
 #include "richtext/RichTextDocument.h"
+#include "ui/TGraphic.h"
 
 namespace Pictures {
 
-// Draws a picture of an article at the given size, or at its own when the
-// size is empty, through the same
-// decoders as the disc's picture files: PNG, JPEG, bitmaps, Windows and
-// enhanced metafiles. A picture that cannot be read gives a null image and
+// An article's picture, read once through the readers of the disc's picture files: PNG, JPEG,
+// packed bitmaps, Windows and enhanced metafiles. A picture that cannot be read gives nothing and
 // no message: the article shows an empty space in its place.
-QImage RichTextPicture(const RichText::Picture& picture, QSize size);
+std::shared_ptr<const Ui::TGraphic> RichTextPicture(const RichText::Picture& picture);
 
 }  // namespace Pictures

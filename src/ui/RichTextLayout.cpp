@@ -1,6 +1,7 @@
 #include "ui/RichTextLayout.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -236,9 +237,11 @@ class DocumentWriter {
     // text is scaled down to its width, which it would otherwise push onto
     // a line of its own below a line as tall as itself.
     void WritePicture(QTextCursor& cursor, const RichText::Picture& picture) {
+        const std::shared_ptr<const TGraphic> graphic = pictures_ ? pictures_(picture) : nullptr;
         QSize size = PictureDisplaySize(picture);
-        if (size.isEmpty() && pictures_) {
-            size = pictures_(picture, QSize()).size();
+        if (size.isEmpty() && graphic) {
+            size = QSize(graphic->Width(), graphic->Height())
+                       .boundedTo(QSize(kLargestPictureSide, kLargestPictureSide));
         }
         if (size.width() > widestPicture_ && widestPicture_ > 0) {
             size =
@@ -248,10 +251,11 @@ class DocumentWriter {
         if (size.isEmpty()) {
             return;
         }
-        QImage image = pictures_ ? pictures_(picture, size) : QImage();
-        if (image.isNull()) {
-            image = QImage(size, QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        if (graphic) {
+            QPainter painter(&image);
+            graphic->Draw(painter, QRect(QPoint(0, 0), size));
         }
         const QString name = QStringLiteral("article-picture:%1").arg(++pictureCount_);
         document_.addResource(QTextDocument::ImageResource, QUrl(name), image);

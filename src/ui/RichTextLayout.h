@@ -4,15 +4,18 @@
 #include <QSize>
 #include <QTextDocument>
 #include <functional>
+#include <memory>
 
 #include "richtext/RichTextDocument.h"
+#include "ui/TGraphic.h"
 
 namespace Ui {
 
-// Draws an article's picture at the given size in pixels, or at its own size
-// when the size is empty; a null image leaves an empty space. The picture
-// layer, which sits above this one, provides it.
-using TRichTextPictureSource = std::function<QImage(const RichText::Picture&, QSize)>;
+// Reads an article's picture, once, into a picture that knows its own size
+// and draws itself at any; nothing leaves an empty space. The picture layer,
+// which sits above this one, provides it.
+using TRichTextPictureSource =
+    std::function<std::shared_ptr<const TGraphic>(const RichText::Picture&)>;
 
 // The size an article's picture takes on screen, in pixels at 96 per inch:
 // its goal size, or its own size, scaled by its percentages, and kept

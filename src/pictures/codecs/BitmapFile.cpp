@@ -131,15 +131,10 @@ struct StoredBitmap {
     Bytes pixels;
 };
 
-Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
-    ByteReader reader(bytes);
-    const Bytes fileHeader = reader.Take(kFileHeaderSize);
-    if (reader.Failed()) {
-        return StreamReadError();
-    }
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') {
-        return NotValid();
-    }
+// A packed bitmap: the bitmap header, masks, colour table and pixels, as a file holds them after
+// its file header.
+Result<StoredBitmap> ReadStoredDib(Bytes dib) {
+    ByteReader reader(dib);
     const std::uint32_t headerSize = reader.U32();
     if (reader.Failed()) {
         return StreamReadError();
@@ -147,7 +142,7 @@ Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
     if (!IsBitmapHeaderSize(headerSize)) {
         return NotValid();
     }
-    const std::optional<DibHeader> header = ReadBitmapHeader(bytes.subspan(kFileHeaderSize));
+    const std::optional<DibHeader> header = ReadBitmapHeader(dib);
     if (!header) {
         return StreamReadError();
     }
@@ -177,8 +172,49 @@ Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
     bitmap.colors = ReadColorTable(
         table.first(std::min<std::size_t>(table.size(), kLargestColorTable * entryBytes)),
         entryBytes);
-    bitmap.pixels = bytes.subspan(reader.Position());
+    bitmap.pixels = dib.subspan(reader.Position());
     return bitmap;
+}
+
+Result<StoredBitmap> ReadStoredBitmap(Bytes bytes) {
+    ByteReader reader(bytes);
+    const Bytes fileHeader = reader.Take(kFileHeaderSize);
+    if (reader.Failed()) {
+        return StreamReadError();
+    }
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') {
+        return NotValid();
+    }
+    return ReadStoredDib(bytes.subspan(kFileHeaderSize));
+}
+
+Result<RgbaImage> DecodeStoredBitmap(const Result<StoredBitmap>& stored) {
+    if (!stored.Ok()) {
+        return Failure{stored.Message()};
+    }
+    const StoredBitmap& bitmap = stored.Value();
+    const DibHeader& header = bitmap.header;
+    RgbaImage image;
+    image.width = header.width;
+    image.height = bitmap.height;
+    const unsigned bitCount = header.bitCount;
+    if (IsRunLength(header)) {
+        ReservePixels(image.pixels, static_cast<std::size_t>(image.width) *
+                                        static_cast<std::size_t>(image.height));
+        image.pixels.assign(
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
+            kOpaqueBlack);
+        DecodeDibRle(bitmap.pixels, bitCount, bitmap.colors, image);
+    } else if (bitmap.bitFields) {
+        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            bitmap.bitFields->UnpackRow(row, bitCount, out);
+        });
+    } else {
+        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
+            UnpackDibRow(row, bitCount, bitmap.colors, out);
+        });
+    }
+    return image;
 }
 
 }  // namespace
@@ -212,33 +248,11 @@ std::optional<BitmapShortfall> ReadBitmapShortfall(Bytes bytes) {
 }
 
 Result<RgbaImage> ReadBitmapFile(Bytes bytes) {
-    Result<StoredBitmap> stored = ReadStoredBitmap(bytes);
-    if (!stored.Ok()) {
-        return Failure{stored.Message()};
-    }
-    const StoredBitmap& bitmap = stored.Value();
-    const DibHeader& header = bitmap.header;
-    RgbaImage image;
-    image.width = header.width;
-    image.height = bitmap.height;
-    const unsigned bitCount = header.bitCount;
-    if (IsRunLength(header)) {
-        ReservePixels(image.pixels, static_cast<std::size_t>(image.width) *
-                                        static_cast<std::size_t>(image.height));
-        image.pixels.assign(
-            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height),
-            kOpaqueBlack);
-        DecodeDibRle(bitmap.pixels, bitCount, bitmap.colors, image);
-    } else if (bitmap.bitFields) {
-        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
-            bitmap.bitFields->UnpackRow(row, bitCount, out);
-        });
-    } else {
-        UnpackRows(bitmap.pixels, header, image, [&](Bytes row, std::span<std::uint32_t> out) {
-            UnpackDibRow(row, bitCount, bitmap.colors, out);
-        });
-    }
-    return image;
+    return DecodeStoredBitmap(ReadStoredBitmap(bytes));
+}
+
+Result<RgbaImage> ReadPackedDib(Bytes bytes) {
+    return DecodeStoredBitmap(ReadStoredDib(bytes));
 }
 
 std::optional<IndexedImage> ReadIndexedBitmapFile(Bytes bytes) {

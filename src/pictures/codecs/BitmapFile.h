@@ -25,6 +25,10 @@ namespace Codecs {
 // reader does not decode (2 or 64 bits, JPEG, PNG, Huffman or RLE24 compression).
 Result<RgbaImage> ReadBitmapFile(Bytes bytes);
 
+// Reads a packed bitmap, a bitmap file without its 14-byte file header, as rich-text articles and
+// clipboards hold them: what follows that header in a file, decoded and failing the same way.
+Result<RgbaImage> ReadPackedDib(Bytes bytes);
+
 // The size a bitmap file's header declares, read without the limits of ImageLimits, for telling
 // an editor why a picture does not show; nothing for a file whose headers cannot be read.
 std::optional<ImageSize> ReadBitmapFileSize(Bytes bytes);

@@ -78,46 +78,52 @@ std::vector<MetafileRecord> ListRecords(Bytes bytes, std::uint64_t offset, std::
     return records;
 }
 
+// The Windows metafile header at offset and the records after it; the frame is still to be set.
+std::optional<Metafile> ReadWindowsRecords(Bytes bytes, std::uint64_t offset) {
+    const std::optional<Bytes> header = Slice(bytes, offset, kWindowsHeaderSize);
+    if (!header) {
+        return std::nullopt;
+    }
+    ByteReader reader(*header);
+    const std::uint16_t type = reader.U16();
+    const std::uint16_t headerWords = reader.U16();
+    // Version, file size, object count, largest record, unused: the records themselves tell.
+    if ((type != 1 && type != 2) || headerWords != kWindowsHeaderWords) {
+        return std::nullopt;
+    }
+    Metafile metafile;
+    metafile.kind = MetafileKind::Placeable;
+    metafile.records = ListRecords(
+        bytes, offset + kWindowsHeaderSize, kWindowsRecordHeaderSize, kWindowsEndOfFile,
+        [](Bytes record) {
+            ByteReader fields(record);
+            return std::uint64_t{fields.U32()} * 2;
+        },
+        [](Bytes record) {
+            ByteReader fields(record);
+            fields.Skip(4);
+            return std::uint32_t{fields.U16()};
+        });
+    return metafile;
+}
+
 std::optional<Metafile> ReadPlaceable(Bytes bytes) {
     ByteReader reader(bytes);
     if (reader.U32() != kPlaceableKey) {
         return std::nullopt;
     }
     reader.Skip(2);  // the handle field, zero in files
-    Metafile metafile;
-    metafile.kind = MetafileKind::Placeable;
     // The bounding box in logical units.
     const MetafileRect box = ReadRect16(reader);
     const std::uint16_t unitsPerInch = reader.U16();
-    reader.Skip(6);  // reserved, checksum
-    const std::uint16_t type = reader.U16();
-    const std::uint16_t headerWords = reader.U16();
-    // Version, file size, object count, largest record, unused: the records themselves tell.
-    reader.Skip(2 + 4 + 2 + 4 + 2);
-    if (reader.Failed() || unitsPerInch == 0 || (type != 1 && type != 2) ||
-        headerWords != kWindowsHeaderWords) {
+    reader.Skip(4 + 2);  // reserved, checksum
+    if (reader.Failed() || unitsPerInch == 0) {
         return std::nullopt;
     }
-    metafile.width = ToPixels(std::abs(static_cast<double>(box.right) - box.left), unitsPerInch);
-    metafile.height = ToPixels(std::abs(static_cast<double>(box.bottom) - box.top), unitsPerInch);
-    metafile.frameLeft = box.left;
-    metafile.frameTop = box.top;
-    metafile.frameRight = box.right;
-    metafile.frameBottom = box.bottom;
-    metafile.deviceUnitsPerMmX = unitsPerInch / kMmPerInch;
-    metafile.deviceUnitsPerMmY = metafile.deviceUnitsPerMmX;
-    metafile.records = ListRecords(
-        bytes, kPlaceableHeaderSize + kWindowsHeaderSize, kWindowsRecordHeaderSize,
-        kWindowsEndOfFile,
-        [](Bytes header) {
-            ByteReader fields(header);
-            return std::uint64_t{fields.U32()} * 2;
-        },
-        [](Bytes header) {
-            ByteReader fields(header);
-            fields.Skip(4);
-            return std::uint32_t{fields.U16()};
-        });
+    std::optional<Metafile> metafile = ReadWindowsRecords(bytes, kPlaceableHeaderSize);
+    if (metafile) {
+        FrameWindowsMetafile(*metafile, box, unitsPerInch);
+    }
     return metafile;
 }
 
@@ -189,6 +195,27 @@ Result<Metafile> ReadMetafile(Bytes bytes) {
     }
     metafile->data.assign(bytes.begin(), bytes.end());
     return std::move(*metafile);
+}
+
+Result<Metafile> ReadHeaderlessWindowsMetafile(Bytes bytes) {
+    std::optional<Metafile> metafile = ReadWindowsRecords(bytes, 0);
+    if (!metafile) {
+        return NotValid();
+    }
+    metafile->data.assign(bytes.begin(), bytes.end());
+    return std::move(*metafile);
+}
+
+void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, std::uint16_t unitsPerInch) {
+    const double perInch = std::max<std::uint16_t>(unitsPerInch, 1);
+    metafile.width = ToPixels(std::abs(static_cast<double>(box.right) - box.left), perInch);
+    metafile.height = ToPixels(std::abs(static_cast<double>(box.bottom) - box.top), perInch);
+    metafile.frameLeft = box.left;
+    metafile.frameTop = box.top;
+    metafile.frameRight = box.right;
+    metafile.frameBottom = box.bottom;
+    metafile.deviceUnitsPerMmX = perInch / kMmPerInch;
+    metafile.deviceUnitsPerMmY = metafile.deviceUnitsPerMmX;
 }
 
 Bytes RecordBytes(const Metafile& metafile, const MetafileRecord& record) {

@@ -59,6 +59,15 @@ inline constexpr std::size_t kMaxMetafileRecords = 1'000'000;
 // kInvalidMetafileMessage.
 Result<Metafile> ReadMetafile(Bytes bytes);
 
+// A Windows metafile without the placeable header, as rich-text articles store them: its header
+// and records, with no frame and a size of zero until FrameWindowsMetafile gives it one. Anything
+// else fails with kInvalidMetafileMessage.
+Result<Metafile> ReadHeaderlessWindowsMetafile(Bytes bytes);
+
+// Gives a Windows metafile the size and frame that a placeable header with this bounding box, in
+// logical units, and this many logical units to the inch would give it.
+void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, std::uint16_t unitsPerInch);
+
 // The record's bytes, its header included.
 Bytes RecordBytes(const Metafile& metafile, const MetafileRecord& record);
 

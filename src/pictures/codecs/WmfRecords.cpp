@@ -456,4 +456,22 @@ std::optional<Command> DecodeWmfRecord(std::uint32_t function, Bytes record) {
     }
 }
 
+std::optional<WmfWindow> FindWmfWindow(const Metafile& metafile) {
+    WmfWindow window;
+    for (const MetafileRecord& record : metafile.records) {
+        if (record.type != kSetWindowOrg && record.type != kSetWindowExt) {
+            continue;
+        }
+        const std::optional<Command> command =
+            DecodeWmfRecord(record.type, RecordBytes(metafile, record));
+        if (const auto* origin = command ? std::get_if<SetWindowOrg>(&*command) : nullptr) {
+            window.origin = origin->origin;
+        } else if (const auto* extent = command ? std::get_if<SetWindowExt>(&*command) : nullptr) {
+            window.extent = extent->extent;
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace Codecs::Mf
