@@ -13,9 +13,7 @@
 namespace Codecs {
 namespace {
 
-constexpr std::int64_t kHundredthsOfMmPerInch = 2540;
-// A placeable header holds its units per inch in 16 bits.
-constexpr std::int64_t kMostUnitsPerInch = 0xFFFF;
+constexpr double kHundredthsOfMmPerInch = 2540;
 
 Result<EmbeddedPicture> FromImage(Result<RgbaImage> read) {
     if (!read.Ok()) {
@@ -68,14 +66,14 @@ Result<EmbeddedPicture> ReadEmbeddedWindowsMetafile(Bytes bytes, int width, int 
     std::int64_t top = 0;
     std::int64_t across = width;
     std::int64_t down = height;
-    std::int64_t unitsPerInch = kHundredthsOfMmPerInch;
+    double unitsPerInch = kHundredthsOfMmPerInch;
     if (window && window->extent.x != 0 && window->extent.y != 0) {
         left = window->origin.x;
         top = window->origin.y;
         across = window->extent.x;
         down = window->extent.y;
         if (width > 0) {
-            unitsPerInch = std::abs(across) * kHundredthsOfMmPerInch / width;
+            unitsPerInch = static_cast<double>(std::abs(across)) * kHundredthsOfMmPerInch / width;
         }
     }
     // A negative extent turns the window over; the frame is the box it covers.
@@ -83,9 +81,7 @@ Result<EmbeddedPicture> ReadEmbeddedWindowsMetafile(Bytes bytes, int width, int 
                            static_cast<std::int32_t>(std::min(top, top + down)),
                            static_cast<std::int32_t>(std::max(left, left + across)),
                            static_cast<std::int32_t>(std::max(top, top + down))};
-    FrameWindowsMetafile(
-        metafile, box,
-        static_cast<std::uint16_t>(std::clamp<std::int64_t>(unitsPerInch, 1, kMostUnitsPerInch)));
+    FrameWindowsMetafile(metafile, box, unitsPerInch);
     return FromMetafile(std::move(metafile));
 }
 

@@ -206,8 +206,8 @@ Result<Metafile> ReadHeaderlessWindowsMetafile(Bytes bytes) {
     return std::move(*metafile);
 }
 
-void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, std::uint16_t unitsPerInch) {
-    const double perInch = std::max<std::uint16_t>(unitsPerInch, 1);
+void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, double unitsPerInch) {
+    const double perInch = std::max(unitsPerInch, 1.0);
     metafile.width = ToPixels(std::abs(static_cast<double>(box.right) - box.left), perInch);
     metafile.height = ToPixels(std::abs(static_cast<double>(box.bottom) - box.top), perInch);
     metafile.frameLeft = box.left;

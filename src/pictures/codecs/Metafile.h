@@ -65,8 +65,8 @@ Result<Metafile> ReadMetafile(Bytes bytes);
 Result<Metafile> ReadHeaderlessWindowsMetafile(Bytes bytes);
 
 // Gives a Windows metafile the size and frame that a placeable header with this bounding box, in
-// logical units, and this many logical units to the inch would give it.
-void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, std::uint16_t unitsPerInch);
+// logical units, and this many logical units to the inch (at least 1) gives it.
+void FrameWindowsMetafile(Metafile& metafile, const MetafileRect& box, double unitsPerInch);
 
 // The record's bytes, its header included.
 Bytes RecordBytes(const Metafile& metafile, const MetafileRecord& record);
