@@ -45,8 +45,9 @@ Result<EmbeddedPicture> ReadEmbeddedPng(Bytes bytes) {
 
 Result<EmbeddedPicture> ReadEmbeddedJpeg(Bytes bytes) {
     JpegDecoded decoded = DecodeJpeg(bytes, JpegOptions{false});
+    // The picture has no size only where the decoder failed on its header.
     if (decoded.image.width <= 0 || decoded.image.height <= 0) {
-        return decoded.error.value_or(Failure{"JPEG image is empty"});
+        return decoded.error.value_or(Failure{});
     }
     return FromImage(std::move(decoded.image));
 }
