@@ -8,7 +8,9 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextTable>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DiscFixture.h"
@@ -178,6 +180,46 @@ TEST_F(RichEdit, FitsPicturesToTheTextAndDrawsUnsizedOnesAtTheirOwnSize) {
         EXPECT_EQ(QSize(static_cast<int>(image.width()), static_cast<int>(image.height())),
                   row.expected)
             << row.what;
+    }
+}
+
+// A picture passing through to the one read, counting its drawings.
+class CountingGraphic : public Ui::TGraphic {
+  public:
+    CountingGraphic(std::shared_ptr<const Ui::TGraphic> inner, int& draws)
+        : inner_(std::move(inner)), draws_(draws) {}
+    int Width() const override { return inner_->Width(); }
+    int Height() const override { return inner_->Height(); }
+    bool Transparent() const override { return inner_->Transparent(); }
+    void Draw(QPainter& painter, const QRect& dest) const override {
+        ++draws_;
+        inner_->Draw(painter, dest);
+    }
+
+  private:
+    std::shared_ptr<const Ui::TGraphic> inner_;
+    int& draws_;
+};
+
+TEST_F(RichEdit, ReadsAndDrawsEachPictureOnce) {
+    const struct {
+        const char* what;
+        std::string keywords;
+    } rows[] = {
+        {"no size at all", ""},
+        {"a goal size", "\\picwgoal600\\pichgoal300"},
+        {"wider than the text", "\\picwgoal6000\\pichgoal1500"},
+    };
+    for (const auto& row : rows) {
+        int reads = 0;
+        int draws = 0;
+        form.Article->SetPictureSource([&](const RichText::Picture& picture) {
+            ++reads;
+            return std::make_shared<CountingGraphic>(Pictures::RichTextPicture(picture), draws);
+        });
+        Load("{\\rtf1 a{\\pict\\pngblip" + row.keywords + " " + RedPngHex() + "}b}");
+        EXPECT_EQ(reads, 1) << row.what;
+        EXPECT_EQ(draws, 1) << row.what;
     }
 }
 
