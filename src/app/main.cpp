@@ -1,4 +1,5 @@
 #include <optional>
+#include <string>
 
 #include "app/DiscStart.h"
 #include "assets/Version.h"
@@ -17,8 +18,11 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     Ui::TApplication application(qtArgc, argv);
     Assets::ApplyApplicationMetadata();
-    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
-                                ItemFormUnit::CreateItemPage});
+    MainFormUnit::SetPageKinds(
+        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+         [](Ui::TForm* owner, const std::string& file, const std::string& section) {
+             ItemFormUnit::ShowItemPage(owner, file, section);
+         }});
     application.Initialize();
     application.SetTitle(Assets::kProductName);
     if (const std::optional<int> status = App::EnterDisc(line)) {

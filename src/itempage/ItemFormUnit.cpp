@@ -1,5 +1,6 @@
 #include "itempage/ItemFormUnit.h"
 
+#include <QTimer>
 #include <string>
 
 #include "articlescroll/ArticleScroll.h"
@@ -690,8 +691,22 @@ void TItemForm::UpDownBoxMouseMove(TComponent* /*Sender*/, TShiftState /*Shift*/
     ResetColors();
 }
 
-Ui::TForm* CreateItemPage(Ui::TForm* owner) {
+TItemForm* CreateItemPage(Ui::TForm* owner, const std::string& file, const std::string& section) {
+    MainFormUnit::CurrentItemFile = file;
+    MainFormUnit::CurrentSection = section;
     return Ui::TForm::Create(owner, ItemForm);
+}
+
+void ShowItemPage(Ui::TForm* owner, const std::string& file, const std::string& section,
+                  const TWhileShown& whileShown) {
+    const std::unique_ptr<TItemForm> page(CreateItemPage(owner, file, section));
+    if (whileShown) {
+        // The modal loop runs this once the page is shown; a page gone before
+        // that takes the call with it.
+        QTimer::singleShot(0, page.get(),
+                           [&whileShown, shown = page.get()] { whileShown(*shown); });
+    }
+    page->ShowModal();
 }
 
 }  // namespace ItemFormUnit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,8 +142,23 @@ extern std::int32_t PictureNo;
 // a picture; the editors' tools register them through here too.
 void RegisterDiscPictureFormats();
 
-// Makes an item page owned by the given form and records it in ItemForm,
-// which names no page once that page is destroyed.
-Ui::TForm* CreateItemPage(Ui::TForm* owner);
+// Makes the item page of a section of a content file, owned by the given
+// form, and records it in ItemForm, which names no page once that page is
+// destroyed. The file and the section are recorded first in the menu's
+// CurrentItemFile and CurrentSection, from which the page reads them while
+// it is made. The page is not shown: the editors' tools, the tests and the
+// benchmarks work it as it is; the shell opens it through ShowItemPage.
+TItemForm* CreateItemPage(Ui::TForm* owner, const std::string& file, const std::string& section);
+
+// What a caller does with an item page while it is shown modally; the page
+// stays up until something closes it.
+using TWhileShown = std::function<void(TItemForm& page)>;
+
+// How the menu and the list page open an item page: made as CreateItemPage
+// makes it, shown modally, and destroyed once it has closed. whileShown, if
+// given, runs once the page is up, from inside its modal showing, for
+// callers that draw or inspect the page there.
+void ShowItemPage(Ui::TForm* owner, const std::string& file, const std::string& section,
+                  const TWhileShown& whileShown = nullptr);
 
 }  // namespace ItemFormUnit

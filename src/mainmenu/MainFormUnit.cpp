@@ -292,12 +292,7 @@ void TMainForm::OpenItemPage() {
         // index error; the entry stays selected and nothing else happens.
         throw std::out_of_range("List index out of bounds (0)");
     }
-    CurrentSection = *section;
-    CurrentItemFile = file;
-    {
-        const std::unique_ptr<Ui::TForm> item(pageKinds.CreateItemPage(this));
-        item->ShowModal();
-    }
+    pageKinds.ShowItemPage(this, file, *section);
     AfterItemPage();
 }
 

@@ -48,10 +48,13 @@ std::string PageFileName();
 
 // The three page kinds, made by the units that own them. The menu creates
 // pages but does not depend on them: the pages depend on the menu's state.
+// The item page opens modally on a section of a content file and is gone
+// when the call returns.
 struct PageKinds {
     std::function<Ui::TForm*(Ui::TForm* owner)> CreateAboutPage;
     std::function<Ui::TForm*(Ui::TForm* owner)> CreateListPage;
-    std::function<Ui::TForm*(Ui::TForm* owner)> CreateItemPage;
+    std::function<void(Ui::TForm* owner, const std::string& file, const std::string& section)>
+        ShowItemPage;
 };
 void SetPageKinds(PageKinds kinds);
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 
 #include "assets/BuiltInPictures.h"
 #include "assets/FontFaces.h"
@@ -233,10 +232,7 @@ void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
     if (const DiscPages::Value* command = entry.Command()) {
         SysReq::RunProgram(command->text);
     } else {
-        MainFormUnit::CurrentSection = name;
-        MainFormUnit::CurrentItemFile = listFile_;
-        const std::unique_ptr<Ui::TForm> item(ItemFormUnit::CreateItemPage(this));
-        item->ShowModal();
+        ItemFormUnit::ShowItemPage(this, listFile_, name);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,13 +45,12 @@ const std::vector<DemoCdCheck::ItemPageRef>& ItemPages() {
 // drawn.
 void ShowEachPageOnce() {
     MainFormUnit::SetPageKinds(
-        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage, [](Ui::TForm* owner) {
-             Ui::TForm* item = ItemFormUnit::CreateItemPage(owner);
-             QTimer::singleShot(0, item, [item] {
-                 benchmark::DoNotOptimize(item->grab());
-                 item->close();
+        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+         [](Ui::TForm* owner, const std::string& file, const std::string& section) {
+             ItemFormUnit::ShowItemPage(owner, file, section, [](ItemFormUnit::TItemForm& item) {
+                 benchmark::DoNotOptimize(item.grab());
+                 item.close();
              });
-             return item;
          }});
     Ui::TForm::Create(nullptr, MainForm);
     MainForm->show();
@@ -69,16 +67,15 @@ void ShowEachPageOnce() {
         }
     }
     for (const DemoCdCheck::ItemPageRef& page : ItemPages()) {
-        MainFormUnit::CurrentItemFile = page.file;
-        MainFormUnit::CurrentSection = page.section;
-        const std::unique_ptr<Ui::TForm> form(ItemFormUnit::CreateItemPage(MainForm));
+        const std::unique_ptr<ItemFormUnit::TItemForm> form(
+            ItemFormUnit::CreateItemPage(MainForm, page.file, page.section));
         form->show();
         benchmark::DoNotOptimize(form->grab());
         if (!ItemFormUnit::GalleryMode) {
             continue;
         }
         // Each gallery picture held enlarged, as a reader looks at it, then the next.
-        ItemFormUnit::TItemForm& item = *ItemFormUnit::ItemForm;
+        ItemFormUnit::TItemForm& item = *form;
         for (std::size_t n = 0; n < ItemFormUnit::PictureList.size(); ++n) {
             item.ShotBorderMouseDown(item.ShotBorder, Ui::TMouseButton::mbLeft, 0, 0, 0);
             benchmark::DoNotOptimize(form->grab());

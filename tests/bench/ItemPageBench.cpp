@@ -15,13 +15,13 @@
 #include "OffscreenApplication.h"
 #include "RatioReporter.h"
 #include "itempage/ItemFormUnit.h"
-#include "mainmenu/MainFormUnit.h"
 
 namespace {
 
 constexpr int kGalleryPictures = 200;
 // Memory may grow this much between the 20th and the 200th picture shown.
 constexpr long kLargestGrowthKiB = 8 * 1024;
+constexpr char kItemFile[] = "data\\item.d";
 
 std::string JpegOf(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -60,7 +60,6 @@ struct Disc {
                              "imagelist=shots\\small.il\n"
                              "[Gallery]\nTitleA=Gallery\narticle=articles\\a.txt\n"
                              "imagelist=shots\\gallery.il\n");
-        MainFormUnit::CurrentItemFile = "data\\item.d";
     }
 };
 
@@ -72,9 +71,8 @@ Disc& TheDisc() {
 // Makes the page, shows it and renders its first frame, as the screen would.
 void OpenAndPaint(benchmark::State& state, const char* section) {
     TheDisc();
-    MainFormUnit::CurrentSection = section;
     for (auto _ : state) {
-        Ui::TForm* page = ItemFormUnit::CreateItemPage(nullptr);
+        Ui::TForm* page = ItemFormUnit::CreateItemPage(nullptr, kItemFile, section);
         page->Show();
         benchmark::DoNotOptimize(page->grab());
         delete page;
@@ -102,10 +100,9 @@ long ResidentKiB() {
 // grew from the 20th to the last.
 long GalleryGrowthKiB() {
     TheDisc();
-    MainFormUnit::CurrentSection = "Gallery";
-    Ui::TForm* page = ItemFormUnit::CreateItemPage(nullptr);
+    ItemFormUnit::TItemForm* page = ItemFormUnit::CreateItemPage(nullptr, kItemFile, "Gallery");
     page->Show();
-    auto& item = *ItemFormUnit::ItemForm;
+    auto& item = *page;
     long atTwenty = 0;
     for (int n = 1; n <= kGalleryPictures; ++n) {
         page->grab();

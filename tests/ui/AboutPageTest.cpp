@@ -29,8 +29,11 @@ class AboutPage : public ::testing::Test {
         MainFormUnit::MenuActions = {};
         MainFormUnit::ActiveItem = MainFormUnit::PreviousItem = 0;
         MainFormUnit::CurrentPage = nullptr;
-        MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
-                                    ItemFormUnit::CreateItemPage});
+        MainFormUnit::SetPageKinds(
+            {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+             [](Ui::TForm* owner, const std::string& file, const std::string& section) {
+                 ItemFormUnit::ShowItemPage(owner, file, section);
+             }});
         disc.WriteContent("data/menus.d",
                           "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=about.d\nComment=c1\n"
                           "[Menu2]\nCaption=OTHER\nAction=none\nParameter=x\nComment=c2\n"

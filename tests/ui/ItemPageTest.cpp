@@ -82,8 +82,6 @@ std::vector<std::string> Names(const std::vector<Ui::TControl*>& controls) {
 class ItemPage : public ::testing::Test {
   protected:
     void SetUp() override {
-        MainFormUnit::CurrentItemFile = "data\\item.d";
-        MainFormUnit::CurrentSection = "Game";
         Save(Gradient(640, 480), "shots/wide.bmp", "BMP");
         Save(Gradient(100, 80), "shots/small.jpg", "JPG");
         Save(Gradient(64, 48), "shots/photo.jx", "JPG");
@@ -110,7 +108,7 @@ class ItemPage : public ::testing::Test {
     TItemForm& Open(const std::string& keys) {
         disc.WriteContent("data/item.d", ItemFile(keys));
         delete page;
-        page = static_cast<TItemForm*>(ItemFormUnit::CreateItemPage(nullptr));
+        page = ItemFormUnit::CreateItemPage(nullptr, "data\\item.d", "Game");
         return *page;
     }
 
@@ -173,7 +171,7 @@ TEST_P(ItemTexts, FillsTextsButtonsAndPlacesTheDescriptions) {
     if (row.keys) {
         Open(*row.keys);
     } else {
-        page = static_cast<TItemForm*>(ItemFormUnit::CreateItemPage(nullptr));
+        page = ItemFormUnit::CreateItemPage(nullptr, "data\\item.d", "Game");
     }
     EXPECT_EQ(page->TitleLabelA->Caption(), row.titleA);
     EXPECT_EQ(page->TitleLabelB->Caption(), row.titleB);
@@ -648,8 +646,11 @@ TEST_F(ItemPage, IsModalOverTheMenuAndTheListThatOpenedIt) {
     MainFormUnit::MenuActions = {};
     MainFormUnit::ActiveItem = MainFormUnit::PreviousItem = 0;
     MainFormUnit::CurrentPage = nullptr;
-    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
-                                ItemFormUnit::CreateItemPage});
+    MainFormUnit::SetPageKinds(
+        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+         [](Ui::TForm* owner, const std::string& file, const std::string& section) {
+             ItemFormUnit::ShowItemPage(owner, file, section);
+         }});
     disc.WriteContent("data/menus.d",
                       "[Menu1]\nCaption=GAMES\nAction=list\nParameter=games.d\n"
                       "[Menu2]\nCaption=ABOUT\nAction=about\nParameter=about.d\n"

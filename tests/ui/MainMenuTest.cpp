@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,7 +77,8 @@ class MainMenu : public ::testing::Test {
                       [this](Ui::TForm* owner) {
                           return Record("list", owner, ListFormUnit::CreateListPage);
                       },
-                      [this](Ui::TForm* owner) { return RecordItem(owner); }});
+                      [this](Ui::TForm* owner, const std::string& file,
+                             const std::string& section) { RecordItem(owner, file, section); }});
     }
 
     void TearDown() override {
@@ -103,15 +103,13 @@ class MainMenu : public ::testing::Test {
         return page;
     }
 
-    Ui::TForm* RecordItem(Ui::TForm* owner) {
-        events.push_back("item " + CurrentSection);
-        Ui::TForm* item = ItemFormUnit::CreateItemPage(owner);
-        QTimer::singleShot(0, item, [this, item] {
+    void RecordItem(Ui::TForm* owner, const std::string& file, const std::string& section) {
+        events.push_back("item " + section);
+        ItemFormUnit::ShowItemPage(owner, file, section, [this](ItemFormUnit::TItemForm& item) {
             pageBesideItemVisible = CurrentPage && CurrentPage->isVisible();
-            itemWasModal = item->isModal() && item->isVisible();
-            item->Close();
+            itemWasModal = item.isModal() && item.isVisible();
+            item.Close();
         });
-        return item;
     }
 
     std::string GoldLabels() const {
@@ -312,13 +310,13 @@ TEST_F(MainMenu, ItemPageIsCentredOnTheScreen) {
     disc.WriteContent("data/hit.d", "[Game]\n");
     Start();
     QPoint itemAt;
-    SetPageKinds({nullptr, nullptr, [&](Ui::TForm* owner) {
-                      Ui::TForm* item = ItemFormUnit::CreateItemPage(owner);
-                      QTimer::singleShot(0, item, [&itemAt, item] {
-                          itemAt = item->pos();
-                          item->Close();
-                      });
-                      return item;
+    SetPageKinds({nullptr, nullptr,
+                  [&](Ui::TForm* owner, const std::string& file, const std::string& section) {
+                      ItemFormUnit::ShowItemPage(owner, file, section,
+                                                 [&itemAt](ItemFormUnit::TItemForm& item) {
+                                                     itemAt = item.pos();
+                                                     item.Close();
+                                                 });
                   }});
     Testing::FormProbe probe(*MainForm);
     probe.Click(OnLabel(3));

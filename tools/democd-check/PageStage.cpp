@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -118,15 +117,15 @@ void PageStage::Save(const std::string& page, const std::string& title, const st
 // is modal: it is drawn over the window and closed as soon as it shows.
 void PageStage::RunMainWindow() {
     MainFormUnit::SetPageKinds(
-        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage, [this](Ui::TForm* owner) {
-             Ui::TForm* item = ItemFormUnit::CreateItemPage(owner);
-             QTimer::singleShot(0, item, [this, item] {
-                 if (selecting_ != 0) {
-                     EntryShown(selecting_, item);
-                 }
-                 item->close();
-             });
-             return item;
+        {AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+         [this](Ui::TForm* owner, const std::string& file, const std::string& section) {
+             ItemFormUnit::ShowItemPage(owner, file, section,
+                                        [this](ItemFormUnit::TItemForm& item) {
+                                            if (selecting_ != 0) {
+                                                EntryShown(selecting_, &item);
+                                            }
+                                            item.close();
+                                        });
          }});
     Ui::TForm::Create(nullptr, MainForm);
     MainForm->show();
@@ -226,10 +225,9 @@ void PageStage::CheckPageBeside(int entry) {
 }
 
 void PageStage::RunItemPage(const ItemPageRef& ref) {
-    MainFormUnit::CurrentItemFile = ref.file;
-    MainFormUnit::CurrentSection = ref.section;
-    const std::unique_ptr<Ui::TForm> form(ItemFormUnit::CreateItemPage(MainForm));
-    ItemFormUnit::TItemForm& item = *ItemFormUnit::ItemForm;
+    const std::unique_ptr<ItemFormUnit::TItemForm> form(
+        ItemFormUnit::CreateItemPage(MainForm, ref.file, ref.section));
+    ItemFormUnit::TItemForm& item = *form;
     form->show();
     const Place at{ref.name, ref.file, ref.section, ""};
     const DiscPages::Item keys;
