@@ -133,8 +133,7 @@ void Unlight(Ui::TLabel& label, Ui::TColor litColor, Ui::TColor restColor) {
 }  // namespace
 
 void RegisterDiscPictureFormats() {
-    Pictures::RegisterFileFormat("jx", "JPG Image", Pictures::TPictureKind::Jpeg);
-    Pictures::RegisterFileFormat("bx", "BMP Image", Pictures::TPictureKind::Bitmap);
+    Pictures::RegisterFileFormats(Pictures::TFormatOrigin::ItemPage);
 }
 
 TItemForm::TItemForm(Ui::TForm* owner)

@@ -23,18 +23,7 @@ namespace {
 // read only this far and decodes as a file cut short.
 constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{512} * 1024 * 1024;
 
-std::vector<TFileFormat>& Registry() {
-    static std::vector<TFileFormat> registry = {
-        {"wmf", "Metafiles", TPictureKind::Metafile},
-        {"emf", "Enhanced Metafiles", TPictureKind::Metafile},
-        {"ico", "Icons", TPictureKind::Icon},
-        {"bmp", "Bitmaps", TPictureKind::Bitmap},
-        {"jpeg", "JPEG Image File", TPictureKind::Jpeg},
-        {"jpg", "JPEG Image File", TPictureKind::Jpeg},
-        {"", "", TPictureKind::Empty},
-    };
-    return registry;
-}
+std::vector<TFileFormat>& Registry();
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
@@ -65,7 +54,7 @@ const T& ValueOrThrow(const Codecs::Result<T>& result) {
     return result.Value();
 }
 
-std::shared_ptr<Ui::TGraphic> MakeBitmap(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<Ui::TGraphic> MakeBitmap(std::vector<std::uint8_t> bytes) {
     Codecs::Result<Codecs::RgbaImage> decoded = Codecs::ReadBitmapFile(bytes);
     ValueOrThrow(decoded);
     Codecs::RgbaImage image = std::move(decoded).Value();
@@ -92,7 +81,7 @@ QImage IconImageToQImage(const Codecs::IconImage& image) {
 }
 
 // Icon files of types 0 and 1; a cursor file is no icon.
-std::shared_ptr<Ui::TGraphic> MakeIcon(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<Ui::TGraphic> MakeIcon(std::vector<std::uint8_t> bytes) {
     const Codecs::Result<Codecs::IconFile> read = Codecs::ReadIconFile(bytes);
     const Codecs::IconFile& file = ValueOrThrow(read);
     const QImage image = file.kind == Codecs::IconFileKind::Cursor
@@ -104,11 +93,78 @@ std::shared_ptr<Ui::TGraphic> MakeIcon(const std::vector<std::uint8_t>& bytes) {
     return std::make_shared<TIconGraphic>(image);
 }
 
-std::shared_ptr<Ui::TGraphic> MakeMetafile(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<Ui::TGraphic> MakeMetafile(std::vector<std::uint8_t> bytes) {
     return std::make_shared<TMetafileGraphic>(ValueOrThrow(Codecs::ReadMetafile(bytes)));
 }
 
+constexpr TPictureKindInfo kMetafile{TPictureKind::Metafile, MakeMetafile, nullptr, "metafile",
+                                     "a metafile"};
+constexpr TPictureKindInfo kIcon{TPictureKind::Icon, MakeIcon, nullptr, "icon", "an icon"};
+constexpr TPictureKindInfo kBitmap{TPictureKind::Bitmap, MakeBitmap, Codecs::ReadBitmapFileSize,
+                                   "bitmap", "a bitmap"};
+constexpr TPictureKindInfo kJpeg{TPictureKind::Jpeg, MakeJpeg, Codecs::ReadJpegFileSize,
+                                 "JPEG picture", "a JPEG"};
+constexpr TPictureKindInfo kEmpty{TPictureKind::Empty, nullptr, nullptr, "empty picture",
+                                  "nothing"};
+
+// One picture format the program reads: a row of the one table from which the
+// registry, the loader and the editors' tools take the formats and their
+// kinds.
+struct TPictureFormat {
+    std::string_view extension;
+    std::string_view description;
+    const TPictureKindInfo* kind;
+    TFormatOrigin origin;
+};
+
+constexpr auto kPlatform = TFormatOrigin::Platform;
+constexpr auto kItemPage = TFormatOrigin::ItemPage;
+
+// The platform's seven formats in the order it registers them, then the
+// disc's own "jx" and "bx", which the item page adds.
+constexpr TPictureFormat kPictureFormats[] = {
+    {"wmf", "Metafiles", &kMetafile, kPlatform},
+    {"emf", "Enhanced Metafiles", &kMetafile, kPlatform},
+    {"ico", "Icons", &kIcon, kPlatform},
+    {"bmp", "Bitmaps", &kBitmap, kPlatform},
+    {"jpeg", "JPEG Image File", &kJpeg, kPlatform},
+    {"jpg", "JPEG Image File", &kJpeg, kPlatform},
+    {"", "", &kEmpty, kPlatform},
+    {"jx", "JPG Image", &kJpeg, kItemPage},
+    {"bx", "BMP Image", &kBitmap, kItemPage},
+};
+
+std::vector<TFileFormat>& Registry() {
+    static std::vector<TFileFormat> registry = [] {
+        std::vector<TFileFormat> platform;
+        for (const TPictureFormat& format : kPictureFormats) {
+            if (format.origin == kPlatform) {
+                platform.push_back({std::string(format.extension), std::string(format.description),
+                                    format.kind->kind});
+            }
+        }
+        return platform;
+    }();
+    return registry;
+}
+
 }  // namespace
+
+// Each kind has a format in the table.
+const TPictureKindInfo& KindInfo(TPictureKind kind) {
+    return *std::find_if(std::begin(kPictureFormats), std::end(kPictureFormats),
+                         [kind](const TPictureFormat& format) { return format.kind->kind == kind; })
+                ->kind;
+}
+
+void RegisterFileFormats(TFormatOrigin origin) {
+    for (const TPictureFormat& format : kPictureFormats) {
+        if (format.origin == origin) {
+            RegisterFileFormat(format.extension, std::string(format.description),
+                               format.kind->kind);
+        }
+    }
+}
 
 void RegisterFileFormat(std::string_view extension, std::string description, TPictureKind kind) {
     const std::string lower = LowerCase(extension);
@@ -149,19 +205,19 @@ std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {
 }
 
 std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName) {
-    const TFileFormat* format = FindFileFormat(LowerCase(ExtensionOf(fileName)));
-    if (format == nullptr ||
-        (format->kind != TPictureKind::Bitmap && format->kind != TPictureKind::Jpeg)) {
+    const TFileFormat* registered = FindFileFormat(LowerCase(ExtensionOf(fileName)));
+    if (registered == nullptr) {
+        return std::nullopt;
+    }
+    const auto declaredSize = KindInfo(registered->kind).declaredSize;
+    if (declaredSize == nullptr) {
         return std::nullopt;
     }
     std::optional<DiscFile> file = DiscFile::Open(fileName);
     if (!file) {
         return std::nullopt;
     }
-    const std::vector<std::uint8_t> bytes = file->ReadAll(kMaxPictureFileBytes);
-    const std::optional<Codecs::ImageSize> size = format->kind == TPictureKind::Bitmap
-                                                      ? Codecs::ReadBitmapFileSize(bytes)
-                                                      : Codecs::ReadJpegFileSize(bytes);
+    const std::optional<Codecs::ImageSize> size = declaredSize(file->ReadAll(kMaxPictureFileBytes));
     // An empty or negative size is damage, not a picture too large.
     const bool tooLarge = size && size->width >= 1 && size->height >= 1 &&
                           !Codecs::FitsImageLimits(size->width, size->height);
@@ -169,34 +225,20 @@ std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName) {
 }
 
 std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes) {
-    switch (kind) {
-        case TPictureKind::Metafile:
-            return MakeMetafile(bytes);
-        case TPictureKind::Icon:
-            return MakeIcon(bytes);
-        case TPictureKind::Bitmap:
-            return MakeBitmap(bytes);
-        case TPictureKind::Jpeg:
-            return MakeJpeg(std::move(bytes));
-        case TPictureKind::Empty:
-            break;
-    }
-    return nullptr;
+    const auto read = KindInfo(kind).read;
+    return read == nullptr ? nullptr : read(std::move(bytes));
 }
 
 void LoadFromFile(Ui::TPicture& picture, const std::string& fileName) {
     picture.SetGraphic(LoadPictureFile(fileName));
 }
 
-std::string DescribePicture(const Ui::TGraphic* graphic) {
+std::string DescribePicture(TPictureKind kind, const Ui::TGraphic* graphic) {
+    const std::string name(KindInfo(kind).pictureName);
     if (graphic == nullptr) {
-        return "empty picture";
+        return name;
     }
-    const char* kind = dynamic_cast<const TJpegGraphic*>(graphic)       ? "JPEG picture"
-                       : dynamic_cast<const TIconGraphic*>(graphic)     ? "icon"
-                       : dynamic_cast<const TMetafileGraphic*>(graphic) ? "metafile"
-                                                                        : "bitmap";
-    return std::string(kind) + " " + std::to_string(graphic->Width()) + " x " +
+    return name + " " + std::to_string(graphic->Width()) + " x " +
            std::to_string(graphic->Height());
 }
 

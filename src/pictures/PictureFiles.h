@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,6 +26,32 @@ struct TFileFormat {
     std::string description;
     TPictureKind kind;
 };
+
+// Who registers a format: the platform, before any picture is loaded, or the
+// item page, each time one is made.
+enum class TFormatOrigin { Platform, ItemPage };
+
+// A kind of picture: how a file of it is read, and its names.
+struct TPictureKindInfo {
+    TPictureKind kind;
+    // Makes the picture from the file's bytes, raising EPictureError; none
+    // for the empty kind, which opens nothing and gives no picture.
+    std::shared_ptr<Ui::TGraphic> (*read)(std::vector<std::uint8_t> bytes);
+    // The size the file declares, read without decoding it, for the kinds the
+    // decoders' limits apply to; none for the others.
+    std::optional<Codecs::ImageSize> (*declaredSize)(std::span<const std::uint8_t> bytes);
+    // The kind as the editors' tools name it: a picture of it ("JPEG picture")
+    // and what a file is read as ("a JPEG").
+    std::string_view pictureName;
+    std::string_view readAs;
+};
+
+// A kind's reader and names, as the one table of picture formats gives them.
+const TPictureKindInfo& KindInfo(TPictureKind kind);
+
+// Adds the formats of one origin from that table to the registry, in the
+// table's order.
+void RegisterFileFormats(TFormatOrigin origin);
 
 // A picture file that could not be loaded, with the message the program
 // shows for it.
@@ -73,6 +101,6 @@ std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName);
 void LoadFromFile(Ui::TPicture& picture, const std::string& fileName);
 
 // The kind's name and the picture's size, for the editors' tools.
-std::string DescribePicture(const Ui::TGraphic* graphic);
+std::string DescribePicture(TPictureKind kind, const Ui::TGraphic* graphic);
 
 }  // namespace Pictures

@@ -125,7 +125,8 @@ TEST_F(PictureDisc, LoadsByExtensionAloneOrFailsWithTheProgramsMessage) {
          }) {
         EXPECT_EQ(LoadError(row.name), row.error) << row.name;
         if (*row.error == '\0') {
-            EXPECT_EQ(Pictures::DescribePicture(Pictures::LoadPictureFile(row.name).get()),
+            EXPECT_EQ(Pictures::DescribePicture(*Pictures::KindOfName(row.name),
+                                                Pictures::LoadPictureFile(row.name).get()),
                       row.description)
                 << row.name;
         }

@@ -142,7 +142,7 @@ int CheckPicture(const std::string& fileName, const std::string& outDir, std::os
         }
         return 1;
     }
-    out << Pictures::DescribePicture(load.graphic.get()) << "\n";
+    out << Pictures::DescribePicture(*Pictures::KindOfName(fileName), load.graphic.get()) << "\n";
     if (load.problem) {
         out << *load.problem << "\n";
         return 1;

@@ -20,22 +20,6 @@ std::optional<TPictureKind> KindReading(TFileSignature signature) {
     }
 }
 
-const char* KindName(TPictureKind kind) {
-    switch (kind) {
-        case TPictureKind::Metafile:
-            return "a metafile";
-        case TPictureKind::Icon:
-            return "an icon";
-        case TPictureKind::Bitmap:
-            return "a bitmap";
-        case TPictureKind::Jpeg:
-            return "a JPEG";
-        case TPictureKind::Empty:
-            break;
-    }
-    return "nothing";
-}
-
 }  // namespace
 
 std::optional<PictureVerdict> JudgePicture(const PictureLoad& load, const std::string& what,
@@ -55,8 +39,8 @@ std::optional<PictureVerdict> JudgePicture(const PictureLoad& load, const std::s
     }
     const std::string is =
         picture + " is " + std::string(Codecs::DescribeFileSignature(load.signature));
-    const std::string readAs =
-        "read as " + std::string(KindName(*named)) + " for its extension, it" + FailureText(load);
+    const std::string readAs = "read as " + std::string(Pictures::KindInfo(*named).readAs) +
+                               " for its extension, it" + FailureText(load);
     if (const std::optional<TPictureKind> reading = KindReading(load.signature)) {
         return PictureVerdict{TRule::PictureWrongFormat, is + ": " + readAs,
                               *reading == TPictureKind::Jpeg ? "name it .jpg" : "name it .bmp"};
