@@ -201,7 +201,8 @@ std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName) {
     if (format->kind == TPictureKind::Empty) {
         return nullptr;
     }
-    return DecodePicture(format->kind, ReadPictureFile(fileName));
+    const auto read = KindInfo(format->kind).read;
+    return read == nullptr ? nullptr : read(ReadPictureFile(fileName));
 }
 
 std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName) {
@@ -222,11 +223,6 @@ std::optional<Codecs::ImageSize> SizeBeyondLimits(const std::string& fileName) {
     const bool tooLarge = size && size->width >= 1 && size->height >= 1 &&
                           !Codecs::FitsImageLimits(size->width, size->height);
     return tooLarge ? size : std::nullopt;
-}
-
-std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes) {
-    const auto read = KindInfo(kind).read;
-    return read == nullptr ? nullptr : read(std::move(bytes));
 }
 
 void LoadFromFile(Ui::TPicture& picture, const std::string& fileName) {

@@ -88,10 +88,6 @@ std::optional<TPictureKind> KindOfName(std::string_view fileName);
 // The empty kind opens nothing and gives no picture.
 std::shared_ptr<Ui::TGraphic> LoadPictureFile(const std::string& fileName);
 
-// A picture of a kind from bytes held in memory, as a file of that kind
-// would load; a decoder's refusal raises EPictureError.
-std::shared_ptr<Ui::TGraphic> DecodePicture(TPictureKind kind, std::vector<std::uint8_t> bytes);
-
 // The size a bitmap or JPEG file declares when it is beyond the decoders'
 // limits, which keep it from showing; nothing for any other file. For the
 // editors' tools.
