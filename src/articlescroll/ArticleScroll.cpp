@@ -33,6 +33,16 @@ void ShowBottomIfReached(TMove& move, std::int32_t lastLine) {
     }
 }
 
+// The end snapping of an arrow and the wheel: only the end they point to, so that an article with
+// no line to scroll shows that end.
+void ShowEndTowards(TMove& move, std::int32_t lastLine, std::int32_t direction) {
+    if (direction == kUp) {
+        ShowTopIfReached(move);
+    } else {
+        ShowBottomIfReached(move, lastLine);
+    }
+}
+
 // The end snapping of the repeat and the drag: the top first, so that an article with no line to
 // scroll ends showing its end.
 void ShowEndsReached(TMove& move, std::int32_t lastLine) {
@@ -63,11 +73,7 @@ bool TPosition::AtEnd(std::int32_t direction) const {
 TMove TPosition::Press(std::int32_t direction) const {
     TMove move{.line = line};
     StepLines(move, lastLine, direction, 1);
-    if (direction == kUp) {
-        ShowTopIfReached(move);
-    } else {
-        ShowBottomIfReached(move, lastLine);
-    }
+    ShowEndTowards(move, lastLine, direction);
     return move;
 }
 
@@ -75,6 +81,17 @@ TMove TPosition::Repeat(std::int32_t direction) const {
     TMove move{.line = line};
     StepLines(move, lastLine, direction, 1);
     ShowEndsReached(move, lastLine);
+    return move;
+}
+
+TMove TPosition::Wheel(std::int32_t steps) const {
+    TMove move{.line = line};
+    if (steps == 0) {
+        return move;
+    }
+    const std::int32_t direction = steps > 0 ? kUp : kDown;
+    StepLines(move, lastLine, direction, std::llabs(std::int64_t{steps}) * kLinesPerWheelStep);
+    ShowEndTowards(move, lastLine, direction);
     return move;
 }
 

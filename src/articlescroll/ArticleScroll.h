@@ -17,6 +17,9 @@ enum class TRequest : std::uint8_t { LineUp, LineDown, PageUp, Top, Bottom };
 inline constexpr std::int32_t kUp = 1;
 inline constexpr std::int32_t kDown = -1;
 
+// Lines that one step of the wheel scrolls.
+inline constexpr std::int32_t kLinesPerWheelStep = 3;
+
 // Lines of an article that fill the box.
 inline constexpr std::int32_t kLinesPerView = 31;
 // The thumb's top at the first line, and how far it travels down to the last.
@@ -55,6 +58,10 @@ struct TPosition {
     // A tick of a held arrow's repeat: one line up for kUp, down for anything else, then
     // whichever end is reached into view.
     TMove Repeat(std::int32_t direction) const;
+
+    // Steps of the wheel, up when positive: kLinesPerWheelStep lines a step, as far as the end,
+    // then, as for an arrow, the end the wheel turns towards into view. No step asks nothing.
+    TMove Wheel(std::int32_t steps) const;
 
     // The thumb dragged by this many pixels, down when positive: lines in proportion to the
     // travel, stopping at the ends, then whichever end is reached into view. A movement of no

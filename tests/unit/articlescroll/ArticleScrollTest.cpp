@@ -129,6 +129,37 @@ TEST(ArticleScroll, ARepeatStepsAndShowsWhicheverEndIsReached) {
         });
 }
 
+// Three lines a step the way the wheel turns, as far as the end, then only the end it turns
+// towards into view, as an arrow does.
+TEST(ArticleScroll, AWheelStepScrollsThreeLinesAndShowsTheEndItTurnsTo) {
+    ExpectMoves(
+        &TPosition::Wheel,
+        {
+            {"a step up", {10, 100}, 1, 7, Lines(LineUp, 3), 44, true},
+            {"a step down", {10, 100}, -1, 13, Lines(LineDown, 3), 64, true},
+            {"two steps down", {10, 100}, -2, 16, Lines(LineDown, 6), 74, true},
+            {"a step up that reaches the top", {2, 100}, 1, 0, Lines(LineUp, 2, {Top}), 21, true},
+            {"a step down that reaches the end",
+             {98, 100},
+             -1,
+             100,
+             Lines(LineDown, 2, {Bottom, PageUp}),
+             357,
+             true},
+            {"up at the top", {0, 100}, 1, 0, {Top}, 21, false},
+            {"down at the end", {100, 100}, -1, 100, {Bottom, PageUp}, 357, false},
+            {"down with no line to scroll", {0, 0}, -1, 0, {Bottom, PageUp}, 21, false},
+            {"a turn too far for 32 bits of lines",
+             {0, 100},
+             -1'000'000'000,
+             100,
+             Lines(LineDown, 100, {Bottom, PageUp}),
+             357,
+             true},
+            {"no step", {5, 100}, 0, 5, {}, 37, false},
+        });
+}
+
 // Trunc(|pixels| x lastLine / 336) lines the way of the drag, stopping at the ends, then the
 // end reached into view; the thumb placed from the lines.
 TEST(ArticleScroll, ADragScrollsInProportionAndStopsAtTheEnds) {
