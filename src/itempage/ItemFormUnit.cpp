@@ -1,6 +1,9 @@
 #include "itempage/ItemFormUnit.h"
 
 #include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "articlescroll/ArticleScroll.h"
@@ -32,6 +35,9 @@ std::vector<std::string> PictureList;
 std::int32_t PictureNo = 0;
 
 namespace {
+
+// The wheel's turn not yet a whole step: touchpads turn it by parts.
+std::int32_t WheelRest = 0;
 
 using Ui::TComponent;
 using Ui::TMouseButton;
@@ -333,6 +339,7 @@ void TItemForm::BindHandlers() {
 void TItemForm::FormCreate(TComponent* /*Sender*/) {
     item_ = DiscPages::ReadItem(MainFormUnit::CurrentItemFile, MainFormUnit::CurrentSection);
     GalleryMode = false;
+    WheelRest = 0;
     RegisterDiscPictureFormats();
 
     TitleLabelA->SetCaption(item_.titleA.text);
@@ -424,6 +431,46 @@ void TItemForm::PressArrow(std::int32_t direction) {
         ScrollDirection = direction;
     }
     Follow(move);
+}
+
+void TItemForm::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    WheelRest += event->angleDelta().y();
+    const std::int32_t steps = WheelRest / QWheelEvent::DefaultDeltasPerStep;
+    WheelRest -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0) {
+        const QPoint point = event->position().toPoint();
+        Ui::Guarded([&] { TurnWheel(point, steps); });
+    }
+}
+
+// The article is the box with its scroll column, while its text shows; the
+// gallery strip is the frame at rest with the number and the arrows beneath.
+// Steps up scroll up and show earlier pictures.
+void TItemForm::TurnWheel(QPoint point, std::int32_t steps) {
+    const QRect article =
+        ArticleBox->BoundsRect().united(UpLabel->BoundsRect()).united(DownLabel->BoundsRect());
+    if (ArticleText->Visible() && article.contains(point)) {
+        Follow(ScrollPosition().Wheel(steps));
+        return;
+    }
+    const QRect gallery = kFrameAtRest.united(PrevPic->BoundsRect())
+                              .united(NextPic->BoundsRect())
+                              .united(PicNo->BoundsRect());
+    // An enlarged picture stays the one pressed until it is let go.
+    if (!GalleryMode || ShotBorder->BoundsRect() != kFrameAtRest || !gallery.contains(point)) {
+        return;
+    }
+    // Past the last picture the arrows do nothing.
+    const auto flips = std::min<std::int64_t>(std::llabs(std::int64_t{steps}),
+                                              static_cast<std::int64_t>(PictureList.size()));
+    for (std::int64_t flip = 0; flip < flips; ++flip) {
+        if (steps > 0) {
+            PrevPicClick(PrevPic);
+        } else {
+            NextPicClick(NextPic);
+        }
+    }
 }
 
 void TItemForm::StopScrollTimer() {

@@ -16,6 +16,8 @@
 #include "ui/TShape.h"
 #include "ui/TTimer.h"
 
+class QWheelEvent;
+
 namespace ItemFormUnit {
 
 // The modal page for one game or program: two titles, two descriptions, an
@@ -101,6 +103,12 @@ class TItemForm : public Ui::TForm {
     void ArticleTextMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void UpDownBoxMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
 
+  protected:
+    // A step of the wheel over the article scrolls it as the arrows do, over
+    // the gallery it flips the pictures as their arrows do; elsewhere it does
+    // nothing.
+    void wheelEvent(QWheelEvent* event) override;
+
   private:
     void BuildControls();
     void BindHandlers();
@@ -112,6 +120,7 @@ class TItemForm : public Ui::TForm {
     void UpdateThumb();
     void Follow(const ArticleScroll::TMove& move);
     void PressArrow(std::int32_t direction);
+    void TurnWheel(QPoint point, std::int32_t steps);
     void StopScrollTimer();
     void PaintButtonBox(Ui::TShape& box, Ui::TColor color);
     void SetUpGallery(const std::string& imageList);

@@ -1,6 +1,7 @@
 #include "ui/TRichEdit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -31,8 +32,9 @@ constexpr int kScreenPixelsPerInch = 96;
 constexpr int kInnerMargin = 1;
 
 // The page keeps count of every line it scrolls, so the box must never move
-// on its own: the wheel and the keys are handed on to the page, which
-// ignores them, and the mouse selects nothing.
+// on its own: the wheel over the text is handed to the form beneath, which
+// scrolls the box through its own count, the keys are handed on to the page,
+// which ignores them, and the mouse selects nothing.
 class ArticleEditor : public QTextEdit {
   public:
     ArticleEditor() {
@@ -57,7 +59,22 @@ class ArticleEditor : public QTextEdit {
     }
 
   protected:
-    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+    // The text covers the whole box, so the wheel reaches it through the
+    // text's area, which hands no mouse input on by itself.
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::Wheel || parentWidget() == nullptr) {
+            return QTextEdit::viewportEvent(event);
+        }
+        const auto& wheel = static_cast<const QWheelEvent&>(*event);
+        QWheelEvent onForm(viewport()->mapTo(parentWidget(), wheel.position()),
+                           wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(),
+                           wheel.buttons(), wheel.modifiers(), wheel.phase(), wheel.inverted(),
+                           wheel.source());
+        QCoreApplication::sendEvent(parentWidget(), &onForm);
+        return true;
+    }
+    // The box itself, under its text, never moves by the wheel.
+    void wheelEvent(QWheelEvent* event) override { event->accept(); }
     void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
     // A drag would select text and scroll the view along with the pointer;
     // the box's handlers hear of the mouse before these run.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include "OffscreenApplication.h"
@@ -56,6 +57,18 @@ void FormProbe::Click(QPoint point, Qt::MouseButton button) {
 void FormProbe::DoubleClick(QPoint point) {
     Move(point);
     QTest::mouseDClick(form_.windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+void FormProbe::Wheel(QPoint point, int angleDelta) {
+    QWidget* target = form_.childAt(point);
+    if (target == nullptr) {
+        target = &form_;
+    }
+    QWheelEvent wheel(target->mapFrom(&form_, QPointF(point)), form_.mapToGlobal(QPointF(point)),
+                      QPoint(), QPoint(0, angleDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    QCoreApplication::processEvents();
 }
 
 ErrorBoxWatcher::ErrorBoxWatcher() {

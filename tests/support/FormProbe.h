@@ -30,6 +30,9 @@ class FormProbe {
     void Release(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void Click(QPoint point, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(QPoint point);
+    // A turn of the wheel by this much angle (120 a step, up when positive),
+    // sent to the widget under the point as the window system sends it.
+    void Wheel(QPoint point, int angleDelta);
 
   private:
     Ui::TForm& form_;

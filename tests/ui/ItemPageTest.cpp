@@ -996,6 +996,139 @@ TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
     EXPECT_EQ(item.ArticleText->TopLine(), 0);
 }
 
+// A wheel step scrolls three lines over the article, through the same count,
+// requests and thumb as the arrows, and flips one picture over the gallery
+// strip, as its arrows do; elsewhere it does nothing. 200 lines leave 169 to
+// scroll; the thumb stands at Trunc(line x 336 / 169) + 21.
+enum class WheelFrom { Top, End, LastPicture };
+
+struct WheelCase {
+    const char* what;
+    WheelFrom from;
+    QPoint at;
+    std::vector<int> turns;
+    int line;
+    // The box's top line; none from the end, whose last screenful may start
+    // below the last line of the count: the view then moves as the count does.
+    std::optional<int> topLine;
+    int thumbTop;
+    int pictureNo;
+};
+
+TEST_F(ItemScroll, TheWheelScrollsTheArticleAndFlipsTheGallery) {
+    const WheelCase rows[] = {
+        {"a step down over the text", WheelFrom::Top, QPoint(100, 100), {-120}, 3, 3, 26, 1},
+        {"a step down over the scroll column",
+         WheelFrom::Top,
+         QPoint(365, 200),
+         {-120},
+         3,
+         3,
+         26,
+         1},
+        {"a step down over the up arrow", WheelFrom::Top, kOnUpArrow, {-120}, 3, 3, 26, 1},
+        {"two steps in one turn", WheelFrom::Top, QPoint(100, 100), {-240}, 6, 6, 32, 1},
+        {"parts short of a step", WheelFrom::Top, QPoint(100, 100), {-40, -40, -39}, 0, 0, 21, 1},
+        {"parts that make a step", WheelFrom::Top, QPoint(100, 100), {-40, -40, -40}, 3, 3, 26, 1},
+        {"a part left over counts towards the next step",
+         WheelFrom::Top,
+         QPoint(100, 100),
+         {-100, -100},
+         3,
+         3,
+         26,
+         1},
+        {"parts back and forth cancel",
+         WheelFrom::Top,
+         QPoint(100, 100),
+         {-60, 60, -60},
+         0,
+         0,
+         21,
+         1},
+        {"a step up at the top", WheelFrom::Top, QPoint(100, 100), {120}, 0, 0, 21, 1},
+        {"a step up from the end",
+         WheelFrom::End,
+         QPoint(100, 100),
+         {120},
+         166,
+         std::nullopt,
+         351,
+         1},
+        {"a step down at the end",
+         WheelFrom::End,
+         QPoint(100, 100),
+         {-120},
+         169,
+         std::nullopt,
+         357,
+         1},
+        {"a step down over the picture", WheelFrom::Top, kOnPicture, {-120}, 0, 0, 21, 2},
+        {"a step down over the number", WheelFrom::Top, kOnNumber, {-120}, 0, 0, 21, 2},
+        {"two steps down over an arrow", WheelFrom::Top, kOnPrev, {-240}, 0, 0, 21, 3},
+        {"a step up on the first picture", WheelFrom::Top, kOnNext, {120}, 0, 0, 21, 1},
+        {"a step down on the last picture",
+         WheelFrom::LastPicture,
+         kOnPicture,
+         {-120},
+         0,
+         0,
+         21,
+         3},
+        {"steps up past the first picture", WheelFrom::LastPicture, kOnPicture, {360}, 0, 0, 21, 1},
+        {"over a button", WheelFrom::Top, kOnButtonA, {-120}, 0, 0, 21, 1},
+        {"over the background", WheelFrom::Top, QPoint(440, 200), {-120}, 0, 0, 21, 1},
+    };
+    disc.Write("articles/lines.txt", ArticleOfLines(200));
+    disc.WriteContent("shots/three.il",
+                      "[shots\\wide.bmp]\n[shots\\small.jpg]\n[shots\\tiny.bx]\n");
+    for (const WheelCase& row : rows) {
+        TItemForm& item =
+            Open("article=articles\\lines.txt\nimagelist=shots\\three.il\nCaptionA=A\n");
+        Testing::FormProbe probe(item);
+        if (row.from == WheelFrom::End) {
+            probe.Move(QPoint(362, 25));
+            probe.Press(QPoint(362, 25));
+            probe.Move(QPoint(362, 400));
+            probe.Release(QPoint(362, 400));
+            ASSERT_EQ(ItemFormUnit::ArticleLine, 169) << row.what;
+        }
+        if (row.from == WheelFrom::LastPicture) {
+            probe.Click(kOnNext);
+            probe.Click(kOnNext);
+            ASSERT_EQ(ItemFormUnit::PictureNo, 3) << row.what;
+        }
+        const int lineBefore = ItemFormUnit::ArticleLine;
+        const int topLineBefore = item.ArticleText->TopLine();
+        for (const int turn : row.turns) {
+            probe.Wheel(row.at, turn);
+        }
+        EXPECT_EQ(ItemFormUnit::ArticleLine, row.line) << row.what;
+        EXPECT_EQ(item.ArticleText->TopLine(),
+                  row.topLine.value_or(topLineBefore + row.line - lineBefore))
+            << row.what;
+        EXPECT_EQ(item.ScrollerPimp->Top(), row.thumbTop) << row.what;
+        EXPECT_EQ(ItemFormUnit::PictureNo, row.pictureNo) << row.what;
+        EXPECT_EQ(item.PicNo->Caption(), std::to_string(row.pictureNo)) << row.what;
+    }
+}
+
+// The wheel leaves what a held button does as it was: the picture held
+// enlarged stays the one pressed.
+TEST_F(ItemScroll, TheWheelFlipsNoPictureWhileItIsEnlarged) {
+    disc.WriteContent("shots/two.il", "[shots\\wide.bmp]\n[shots\\small.jpg]\n");
+    TItemForm& item = Open("article=articles\\short.txt\nimagelist=shots\\two.il\n");
+    Testing::FormProbe probe(item);
+    probe.Press(kOnPicture);
+    probe.Wheel(kOnPicture, -120);
+    EXPECT_EQ(ItemFormUnit::PictureNo, 1);
+    EXPECT_EQ(item.ScreenShot->Picture().Width(), 640);
+    probe.Release(kOnPicture);
+    probe.Wheel(kOnPicture, -120);
+    EXPECT_EQ(ItemFormUnit::PictureNo, 2);
+    EXPECT_EQ(item.ScreenShot->Picture().Width(), 100);
+}
+
 // Printing runs against a private CUPS scheduler (tests/support/with-cups.sh)
 // or with none at all; elsewhere these tests skip, so that a developer's
 // own printer never prints them.
