@@ -1,5 +1,6 @@
 #include "mainmenu/MainFormUnit.h"
 
+#include <QKeyEvent>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -62,6 +63,7 @@ TMainForm::TMainForm(Ui::TForm* owner) : Ui::TForm(owner) {
     OnClose = [this](Ui::TComponent* sender, Ui::TCloseAction& action) {
         FormClose(sender, action);
     };
+    OnKeyDown = [this](Ui::TComponent* sender, int& key) { FormKeyDown(sender, key); };
 }
 
 Ui::TShape* TMainForm::AddMenuBox(int tag) {
@@ -265,6 +267,53 @@ void TMainForm::MenuLabelClick(Ui::TComponent* Sender) {
         case DiscPages::TPage::None:
             break;
     }
+}
+
+// The keyboard walks the menu as the mouse would: an arrow lights the next
+// shown entry through the mouse-move handler, Enter clicks the lit one.
+void TMainForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
+    switch (Key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int next = NextShownEntry(LitEntry(), Key == Qt::Key_Down ? 1 : -1);
+            if (next != 0) {
+                MenuLabelMouseMove(MenuLabel(next), 0, 0, 0);
+            }
+            break;
+        }
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (const int lit = LitEntry(); lit != 0 && lit != ActiveItem) {
+                MenuLabelClick(MenuLabel(lit));
+            }
+            break;
+        default:
+            return;
+    }
+    Key = 0;
+}
+
+// The gold entry, or else the selected one, where the walk goes on from;
+// 0 when neither is shown.
+int TMainForm::LitEntry() const {
+    for (int n = 1; n <= kMenuEntries; ++n) {
+        if (MenuLabel(n)->Visible() && MenuLabel(n)->Font().Color() == Assets::HighlightColor) {
+            return n;
+        }
+    }
+    return IsMenuEntry(ActiveItem) && MenuLabel(ActiveItem)->Visible() ? ActiveItem : 0;
+}
+
+// The first shown entry after `from` in the direction of `step`, from the
+// end the walk starts at when `from` is 0; 0 at the end of the menu.
+int TMainForm::NextShownEntry(int from, int step) const {
+    int n = from != 0 ? from + step : (step > 0 ? 1 : kMenuEntries);
+    for (; IsMenuEntry(n); n += step) {
+        if (MenuLabel(n)->Visible()) {
+            return n;
+        }
+    }
+    return 0;
 }
 
 // Replaces the page beside the menu. A page that fails while it is being

@@ -87,6 +87,7 @@ class TMainForm : public Ui::TForm {
     void ExitButtonLabelMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void ExitButtonLabelClick(Ui::TComponent* Sender);
     void MenuLabelClick(Ui::TComponent* Sender);
+    void FormKeyDown(Ui::TComponent* Sender, int& Key);
 
   private:
     void BuildControls();
@@ -95,6 +96,8 @@ class TMainForm : public Ui::TForm {
     void OpenPage(const std::function<Ui::TForm*(Ui::TForm*)>& create);
     void OpenItemPage();
     void AfterItemPage();
+    int LitEntry() const;
+    int NextShownEntry(int from, int step) const;
 
     std::array<Ui::TShape*, kMenuEntries> menuBoxes_{};
     std::array<Ui::TLabel*, kMenuEntries> menuLabels_{};

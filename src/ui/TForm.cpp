@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -349,6 +350,16 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
     if (target) {
         const QPoint local = Local(*target, point);
         Invoke(target->OnMouseMove, target, ToShiftState(*event), local.x(), local.y());
+    }
+}
+
+void TForm::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    if (const TKeyEvent handler = OnKeyDown) {
+        Guarded([&] { handler(this, key); });
+    }
+    if (key != 0) {
+        QWidget::keyPressEvent(event);
     }
 }
 

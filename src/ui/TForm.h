@@ -20,6 +20,9 @@ enum class TPosition { poDesigned, poScreenCenter };
 
 using TCloseEvent = std::function<void(TComponent* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TComponent* sender, bool& canClose)>;
+// A key pressed while the form has the keyboard, as a Qt key code; a handler
+// that acts on the key sets it to 0, and keys left alone take Qt's road.
+using TKeyEvent = std::function<void(TComponent* sender, int& key)>;
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
@@ -110,6 +113,7 @@ class TForm : public QWidget, public TComponent {
     TNotifyEvent OnCreate;
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
+    TKeyEvent OnKeyDown;
 
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
     // The topmost visible drawn control at a point of the client area.
@@ -122,6 +126,7 @@ class TForm : public QWidget, public TComponent {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPointer>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,6 +261,72 @@ INSTANTIATE_TEST_SUITE_P(
         HoverCase{"BackgroundAfterExitResets", {kOnExit, kOnBackground}, "", "c1", false},
         HoverCase{"BackToTheSelectedEntryResets", {OnLabel(3), OnLabel(1)}, "", "c1", false}),
     [](const ::testing::TestParamInfo<HoverCase>& row) { return std::string(row.param.name); });
+
+struct MenuKeyCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    std::string gold;
+    std::string status;
+    int active;
+    std::vector<std::string> events;
+};
+
+void PrintTo(const MenuKeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class MenuKeys : public MainMenu, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+// Entry 4 is hidden; the walk starts at the selected entry 1.
+TEST_P(MenuKeys, WalkTheShownEntriesAndChooseAsTheMouseDoes) {
+    const MenuKeyCase& row = GetParam();
+    disc.WriteContent("data/menus.d", MenuFile({{1, "ABOUT", "about", "about.d", "c1"},
+                                                {2, "GAMES", "list", "games.d", "c2"},
+                                                {3, "NONE", "other", "x", "c3"},
+                                                {5, "FIVE", "other", "x", "c5"}},
+                                               "ActiveMenuItem=1\n"));
+    Start();
+    for (Qt::Key key : row.keys) {
+        QTest::keyClick(MainForm, key);
+    }
+    EXPECT_EQ(GoldLabels(), row.gold);
+    EXPECT_EQ(MainForm->MainStatusLabel->Caption(), row.status);
+    EXPECT_EQ(ActiveItem, row.active);
+    EXPECT_EQ(events, row.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuKeys,
+    ::testing::Values(
+        MenuKeyCase{"DownLightsTheNext", {Qt::Key_Down}, "2", "c2", 1, {"about"}},
+        MenuKeyCase{
+            "DownSkipsHidden", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}, "5", "c5", 1, {"about"}},
+        MenuKeyCase{"DownStopsAtTheLast",
+                    {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+                    "5",
+                    "c5",
+                    1,
+                    {"about"}},
+        MenuKeyCase{
+            "UpOntoTheSelectedLightsNothing", {Qt::Key_Down, Qt::Key_Up}, "", "c1", 1, {"about"}},
+        MenuKeyCase{"UpStopsAtTheFirst", {Qt::Key_Up}, "", "c1", 1, {"about"}},
+        MenuKeyCase{
+            "ReturnChoosesTheLit", {Qt::Key_Down, Qt::Key_Return}, "2", "c2", 2, {"about", "list"}},
+        MenuKeyCase{"EnterChoosesTheLit",
+                    {Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter},
+                    "3",
+                    "c3",
+                    3,
+                    {"about"}},
+        MenuKeyCase{"ReturnOnTheSelectedDoesNothing", {Qt::Key_Return}, "", "c1", 1, {"about"}},
+        MenuKeyCase{"WalkGoesOnFromTheNewSelection",
+                    {Qt::Key_Down, Qt::Key_Return, Qt::Key_Up},
+                    "1",
+                    "c1",
+                    2,
+                    {"about", "list"}},
+        MenuKeyCase{"EscapeDoesNothing", {Qt::Key_Down, Qt::Key_Escape}, "2", "c2", 1, {"about"}}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(MainMenu, ClickingTheSelectedEntryChangesNothing) {
     disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
