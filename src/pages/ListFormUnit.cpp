@@ -1,6 +1,7 @@
 #include "pages/ListFormUnit.h"
 
 #include <QCollator>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QString>
 #include <algorithm>
@@ -109,6 +110,7 @@ TListForm::TListForm(Ui::TForm* owner) : Ui::TForm(owner) {
     OnClose = [this](Ui::TComponent* sender, Ui::TCloseAction& action) {
         FormClose(sender, action);
     };
+    OnKeyDown = [this](Ui::TComponent* sender, int& key) { FormKeyDown(sender, key); };
 }
 
 // Close is always refused, so the page's list goes when the page does.
@@ -234,6 +236,61 @@ void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
     } else {
         ItemFormUnit::ShowItemPage(this, listFile_, name);
     }
+}
+
+// While the page has the keyboard, the arrows light entries as the mouse
+// would, Up and Down within a column, Left and Right across to the same
+// line of the other one, and Enter clicks the lit entry.
+void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
+    const int count =
+        static_cast<int>(std::min(EntryList.size(), std::size_t{kFirstIndexB + kLinesPerColumn}));
+    const bool lit = SelectedLabel->Visible();
+    const bool inB = lit && HoverIndex >= kFirstIndexB;
+    const int first = inB ? kFirstIndexB : kFirstIndexA;
+    int next = -1;
+    switch (Key) {
+        case Qt::Key_Down:
+            next = !lit                                       ? kFirstIndexA
+                   : HoverIndex + 1 < first + kLinesPerColumn ? HoverIndex + 1
+                                                              : -1;
+            break;
+        case Qt::Key_Up:
+            next = !lit ? kFirstIndexA : HoverIndex > first ? HoverIndex - 1 : -1;
+            break;
+        case Qt::Key_Right:
+            next = !lit  ? kFirstIndexA
+                   : inB ? -1
+                         : std::min(HoverIndex + kLinesPerColumn, count - 1);
+            if (next >= 0 && next < kFirstIndexB) {
+                next = -1;
+            }
+            break;
+        case Qt::Key_Left:
+            next = !lit ? kFirstIndexA : inB ? HoverIndex - kLinesPerColumn : -1;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (lit) {
+                SelectedLabelClick(SelectedLabel);
+            }
+            Key = 0;
+            return;
+        default:
+            return;
+    }
+    if (next >= kFirstIndexA && next < count) {
+        HoverEntry(next);
+    }
+    Key = 0;
+}
+
+// Lights an entry through the mouse's own path, at the top of its line.
+void TListForm::HoverEntry(int index) {
+    const bool inB = index >= kFirstIndexB;
+    const Ui::TLabel& column = inB ? *ItemListB : *ItemListA;
+    const int line = index - (inB ? kFirstIndexB : kFirstIndexA);
+    HoverColumn(column, LinePitch(column.Font().Height()) * line,
+                inB ? kFirstIndexB : kFirstIndexA);
 }
 
 Ui::TForm* CreateListPage(Ui::TForm* owner) {

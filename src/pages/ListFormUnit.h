@@ -32,11 +32,13 @@ class TListForm : public Ui::TForm {
     void ItemListBMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void BackgroundImageMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void SelectedLabelClick(Ui::TComponent* Sender);
+    void FormKeyDown(Ui::TComponent* Sender, int& Key);
 
   private:
     void BuildControls();
     Ui::TLabel* AddColumn(std::string name, int left);
     void HoverColumn(const Ui::TLabel& column, int y, int firstIndex);
+    void HoverEntry(int index);
 
     // The file the page was built from; clicks read their entry from it
     // even after the menu's current entry has moved on.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -338,6 +339,94 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"Three", "ActionC=3\nActionA=a.txt\n", "item Game"},
                       ClickCase{"NotANumber", "ActionC=one\nActionA=a.txt\n", "item Game"}),
     [](const ::testing::TestParamInfo<ClickCase>& row) { return std::string(row.param.name); });
+
+struct ListKeyCase {
+    const char* name;
+    int entries;
+    std::vector<Qt::Key> keys;
+    // The lit entry, or nothing for a hidden highlight.
+    std::optional<int> entry;
+    QPoint at;
+};
+
+void PrintTo(const ListKeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ListKeys : public ListPage, public ::testing::WithParamInterface<ListKeyCase> {};
+
+TEST_P(ListKeys, LightTheEntryAsTheMouseWould) {
+    const ListKeyCase& row = GetParam();
+    TListForm& page = Open(ListFile(Games(row.entries)));
+    for (Qt::Key key : row.keys) {
+        QTest::keyClick(&page, key);
+    }
+    EXPECT_EQ(page.SelectedLabel->Visible(), row.entry.has_value());
+    if (row.entry) {
+        EXPECT_EQ(ListFormUnit::HoverIndex, *row.entry);
+        EXPECT_EQ(page.SelectedLabel->Caption(), Game(*row.entry));
+        EXPECT_EQ(page.SelectedLabel->BoundsRect().topLeft(), row.at);
+    }
+}
+
+constexpr Qt::Key kDown = Qt::Key_Down;
+constexpr Qt::Key kUp = Qt::Key_Up;
+constexpr Qt::Key kLeft = Qt::Key_Left;
+constexpr Qt::Key kRight = Qt::Key_Right;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ListKeys,
+    ::testing::Values(
+        ListKeyCase{"DownLightsTheFirst", 30, {kDown}, 1, {16, 56}},
+        ListKeyCase{"UpLightsTheFirst", 30, {kUp}, 1, {16, 56}},
+        ListKeyCase{"DownMovesALine", 30, {kDown, kDown, kDown}, 3, {16, 90}},
+        ListKeyCase{"UpStopsAtTheTop", 30, {kDown, kDown, kUp, kUp}, 1, {16, 56}},
+        ListKeyCase{"DownStopsAtTheColumnEnd", 45, std::vector<Qt::Key>(21, kDown), 19, {16, 362}},
+        ListKeyCase{"DownStopsAtTheLastEntry", 3, {kDown, kDown, kDown, kDown}, 3, {16, 90}},
+        ListKeyCase{"RightToTheSameLine", 30, {kDown, kDown, kRight}, 21, {256, 73}},
+        ListKeyCase{"RightToTheLastOfAShortColumn",
+                    {22},
+                    {kDown, kDown, kDown, kDown, kDown, kRight},
+                    22,
+                    {256, 90}},
+        ListKeyCase{"RightWithColumnBEmpty", 19, {kDown, kRight}, 1, {16, 56}},
+        ListKeyCase{"RightStopsInColumnB", 30, {kDown, kRight, kRight}, 20, {256, 56}},
+        ListKeyCase{"UpStopsAtTheTopOfColumnB", 45, {kDown, kRight, kUp}, 20, {256, 56}},
+        ListKeyCase{"LeftBackToTheSameLine", 30, {kDown, kDown, kRight, kLeft}, 2, {16, 73}},
+        ListKeyCase{"LeftInColumnAStays", 30, {kDown, kLeft}, 1, {16, 56}},
+        ListKeyCase{"NothingToLight", 0, {kDown, kRight}, std::nullopt, {}}),
+    [](const ::testing::TestParamInfo<ListKeyCase>& row) { return std::string(row.param.name); });
+
+TEST_F(ListPage, KeysLightWhereTheMouseLeftOff) {
+    TListForm& page = Open(ListFile(Games(30)));
+    Testing::FormProbe probe(page);
+    probe.Move(OnB(4));
+    QTest::keyClick(&page, Qt::Key_Down);
+    EXPECT_EQ(ListFormUnit::HoverIndex, 25);
+    probe.Move({250, 200});
+    QTest::keyClick(&page, Qt::Key_Down);
+    EXPECT_EQ(ListFormUnit::HoverIndex, 1);
+}
+
+TEST_F(ListPage, ReturnClicksTheLitEntry) {
+    disc.Write("a.txt", "a");
+    TListForm& page = Open("[@Main]\nTitle=T\n[Game]\nActionC=1\nActionA=a.txt\n[Other]\n");
+    QTest::keyClick(&page, Qt::Key_Return);  // nothing lit yet
+    EXPECT_TRUE(launched.empty());
+    QTest::keyClick(&page, Qt::Key_Down);
+    QTest::keyClick(&page, Qt::Key_Return);
+    EXPECT_EQ(launched, std::vector<std::string>{"a.txt"});
+
+    ItemFormUnit::ItemForm = nullptr;
+    itemCloser.start(5);
+    QTest::keyClick(&page, Qt::Key_Down);
+    QTest::keyClick(&page, Qt::Key_Enter);
+    itemCloser.stop();
+    ASSERT_TRUE(shownItem);
+    EXPECT_EQ(shownItem->section, "Other");
+    EXPECT_EQ(shownItem->owner, &page);
+    EXPECT_TRUE(page.SelectedLabel->Visible());
+}
 
 TEST_F(ListPage, ClicksReadTheFileThePageWasBuiltFrom) {
     disc.WriteContent("data/other.d", "[Game]\nActionC=2\nActionB=b.txt\n");
