@@ -269,7 +269,7 @@ void TMainForm::MenuLabelClick(Ui::TComponent* Sender) {
     }
 }
 
-// The keyboard walks the menu as the mouse would: an arrow lights the next
+// The keyboard walks the menu as the mouse would: Up and Down light the next
 // shown entry through the mouse-move handler, Enter clicks the lit one.
 void TMainForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
     switch (Key) {
@@ -285,6 +285,13 @@ void TMainForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
         case Qt::Key_Enter:
             if (const int lit = LitEntry(); lit != 0 && lit != ActiveItem) {
                 MenuLabelClick(MenuLabel(lit));
+            }
+            break;
+        // A page beside the menu that walks its own entries takes the
+        // keyboard to the right; it hands it back to the left.
+        case Qt::Key_Right:
+            if (CurrentPage != nullptr && CurrentPage->OnKeyDown) {
+                CurrentPage->activateWindow();
             }
             break;
         default:

@@ -240,7 +240,8 @@ void TListForm::SelectedLabelClick(Ui::TComponent* /*Sender*/) {
 
 // While the page has the keyboard, the arrows light entries as the mouse
 // would, Up and Down within a column, Left and Right across to the same
-// line of the other one, and Enter clicks the lit entry.
+// line of the other one, and Enter clicks the lit entry. Left out of column
+// A hands the keyboard back to the menu.
 void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
     const int count =
         static_cast<int>(std::min(EntryList.size(), std::size_t{kFirstIndexB + kLinesPerColumn}));
@@ -266,7 +267,12 @@ void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
             }
             break;
         case Qt::Key_Left:
-            next = !lit ? kFirstIndexA : inB ? HoverIndex - kLinesPerColumn : -1;
+            if (!inB) {
+                MainFormUnit::MainForm->activateWindow();
+                Key = 0;
+                return;
+            }
+            next = HoverIndex - kLinesPerColumn;
             break;
         case Qt::Key_Return:
         case Qt::Key_Enter:

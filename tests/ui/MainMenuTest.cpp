@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPointer>
@@ -327,6 +328,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {"about", "list"}},
         MenuKeyCase{"EscapeDoesNothing", {Qt::Key_Down, Qt::Key_Escape}, "2", "c2", 1, {"about"}}),
     [](const ::testing::TestParamInfo<MenuKeyCase>& row) { return std::string(row.param.name); });
+
+// Right hands the keyboard to a list page beside the menu, Left out of its
+// first column back; an about page walks nothing and is left alone.
+TEST_F(MainMenu, RightAndLeftHandTheKeyboardBetweenMenuAndList) {
+    disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
+    Start();
+    MainForm->show();
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    QTest::keyClick(MainForm, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), MainForm);
+
+    QTest::keyClick(MainForm, Qt::Key_Down);
+    QTest::keyClick(MainForm, Qt::Key_Return);
+    ASSERT_EQ(events, (std::vector<std::string>{"about", "list"}));
+    // A page that has just opened may have been given the keyboard.
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    QTest::keyClick(MainForm, Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == CurrentPage; }));
+    QTest::keyClick(CurrentPage, Qt::Key_Left);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }));
+}
 
 TEST_F(MainMenu, ClickingTheSelectedEntryChangesNothing) {
     disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
