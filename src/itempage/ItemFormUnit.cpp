@@ -255,6 +255,7 @@ void TItemForm::BuildControls() {
     ScreenShot->SetStretch(true);
     ScreenShot->SetCenter(true);
     ScreenShot->SetCursor(Assets::kOwnCursor);
+    ScreenShot->SetAccessibleRole(QAccessible::Graphic);
     ScreenShot->Hide();
 
     ShotBorder = AddShape(*this, "ShotBorder", kFrameAtRest, Ui::clWhite, Ui::clWhite, 2);
@@ -265,6 +266,7 @@ void TItemForm::BuildControls() {
     FocusButton->SetBounds(56, 72, 89, 25);
     FocusButton->SetCaption("FocusButton");
     FocusButton->SetCursor(Assets::kOwnCursor);
+    FocusButton->SetAccessibleIgnored(true);
     FocusButton->Hide();
 
     ArticleText = Add<Ui::TRichEdit>("ArticleText");
@@ -555,6 +557,7 @@ void TItemForm::ShowPicture() {
         Pictures::LoadFromFile(ScreenShot->Picture(),
                                PictureList.at(static_cast<std::size_t>(PictureNo - 1)));
         PicNo->SetCaption(std::to_string(PictureNo));
+        ScreenShot->SetAccessibleName(QStringLiteral("Picture %1").arg(PictureNo));
     } catch (...) {
     }
 }

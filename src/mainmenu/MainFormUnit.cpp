@@ -130,6 +130,7 @@ void TMainForm::BuildControls() {
     ExitButtonLabel->SetBounds(592, 2, 44, 14);
     ExitButtonLabel->SetTransparent(true);
     ExitButtonLabel->SetCursor(Assets::kOwnCursor);
+    ExitButtonLabel->SetAccessibleName(QStringLiteral("Exit"));
     ExitButtonLabel->OnClick = [this](Ui::TComponent* sender) { ExitButtonLabelClick(sender); };
     ExitButtonLabel->OnMouseMove = [this](Ui::TComponent* sender, Ui::TShiftState shift, int x,
                                           int y) { ExitButtonLabelMouseMove(sender, shift, x, y); };

@@ -1,8 +1,13 @@
 #include "ui/TControl.h"
 
+#include "ui/FormAccessible.h"
 #include "ui/TForm.h"
 
 namespace Ui {
+
+TControl::~TControl() {
+    FormAccessible::Forget(*this);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     const QRect bounds(left, top, width < 0 ? 0 : width, height < 0 ? 0 : height);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAccessible>
 #include <QRect>
+#include <QString>
 
 #include "ui/TComponent.h"
 
@@ -16,6 +18,7 @@ class TForm;
 class TControl : public TComponent {
   public:
     explicit TControl(TForm& form) : form_(form) {}
+    ~TControl() override;
 
     TForm& Form() const { return form_; }
 
@@ -45,6 +48,18 @@ class TControl : public TComponent {
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
+    // What a screen reader is told of a drawn control; its form lists the
+    // visible ones with a role among its accessible children. A page sets a
+    // role or a name only where the kind's own is wrong or empty.
+    virtual QAccessible::Role AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
+    virtual QString AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(QString name) { accessibleName_ = std::move(name); }
+    // A control that only holds the focus, out of sight under another, is
+    // kept from readers.
+    bool AccessibleIgnored() const { return accessibleIgnored_; }
+    void SetAccessibleIgnored(bool ignored) { accessibleIgnored_ = ignored; }
+
     virtual bool IsWindowed() const { return false; }
     // Drawn controls paint themselves into the form's painter, in form
     // coordinates, clipped to their bounds.
@@ -60,12 +75,18 @@ class TControl : public TComponent {
     virtual void CursorsChanged() {}
 
     friend class TForm;
+    friend class FormAccessible;
 
   private:
     TForm& form_;
     QRect bounds_;
     bool visible_ = true;
     int cursor_ = 0;
+    QAccessible::Role accessibleRole_ = QAccessible::NoRole;
+    QString accessibleName_;
+    bool accessibleIgnored_ = false;
+    // The drawn control's interface, made when a reader first asks for it.
+    QAccessible::Id accessibleId_ = 0;
 };
 
 }  // namespace Ui

@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "ui/FormAccessible.h"
 #include "ui/MouseInput.h"
 #include "ui/TApplication.h"
 #include "ui/TScreen.h"
@@ -59,6 +60,7 @@ TForm::TForm(TForm* owner) : QWidget(owner), owner_(owner), cursorPlayer_(*this)
     ApplyWindowFlags();
     cursorPlayer_.Show(cursor_);
     Screen().AddForm(this);
+    FormAccessible::Install();
 }
 
 TForm::~TForm() {

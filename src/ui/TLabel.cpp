@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/FontResolver.h"
+#include "ui/TextDecoder.h"
 #include "ui/TextLayout.h"
 
 namespace Ui {
@@ -63,6 +64,22 @@ void TLabel::SetRowPitch(int rowPitch) {
     if (Assign(rowPitch_, rowPitch)) {
         Changed();
     }
+}
+
+QString TLabel::Text() const {
+    return ReadableText(caption_, font_.Charset(), font_.Name());
+}
+
+QAccessible::Role TLabel::AccessibleRole() const {
+    if (const QAccessible::Role role = TControl::AccessibleRole(); role != QAccessible::NoRole) {
+        return role;
+    }
+    return OnClick ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QString TLabel::AccessibleName() const {
+    const QString name = TControl::AccessibleName();
+    return name.isEmpty() ? Text() : name;
 }
 
 int TLabel::RowHeight(const QFontMetrics& metrics) const {

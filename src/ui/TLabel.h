@@ -60,6 +60,12 @@ class TLabel : public TControl {
     TLaidOutText LayOut() const;
     int RowWidth(const QString& row) const;
 
+    // The caption's characters as a reader reads them, whichever face draws
+    // them. A label is static text, or a button where it can be clicked.
+    QString Text() const;
+    QAccessible::Role AccessibleRole() const override;
+    QString AccessibleName() const override;
+
     void Paint(QPainter& painter) override;
 
   private:

@@ -164,4 +164,8 @@ QString DecodeText(std::string_view bytes, TTextEncoding encoding) {
     return text;
 }
 
+QString ReadableText(std::string_view bytes, TFontCharset charset, std::string_view face) {
+    return DecodeText(bytes, EncodingFor(charset, false, SymbolSetOf(DecodeText(face))));
+}
+
 }  // namespace Ui

@@ -36,6 +36,11 @@ TTextEncoding EncodingFor(TFontCharset charset, bool faceFound, TSymbolSet symbo
 // The one decoder for every text the program draws.
 QString DecodeText(std::string_view bytes, TTextEncoding encoding);
 
+// The characters a text set in a face and character set stands for, as a
+// screen reader reads them: the disc's faces draw Cyrillic at Western
+// positions, so the bytes are read as for a substitute face.
+QString ReadableText(std::string_view bytes, TFontCharset charset, std::string_view face);
+
 // Decodes a text that names no font: window titles, error messages.
 inline QString DecodeText(std::string_view bytes) {
     return DecodeText(bytes, TTextEncoding::Cp1251);

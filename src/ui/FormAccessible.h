@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <vector>
+
+namespace Ui {
+
+class TControl;
+class TForm;
+
+// A form as a screen reader sees it: its visible controls, back to front,
+// drawn ones included, which Qt knows nothing of since the form paints them.
+class FormAccessible : public QAccessibleWidget {
+  public:
+    explicit FormAccessible(TForm* form);
+
+    // Makes Qt ask for this interface for every form.
+    static void Install();
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    // The interface of a drawn control, made once and kept until the control
+    // goes.
+    static QAccessibleInterface* Of(TControl& control);
+    static void Forget(TControl& control);
+
+  private:
+    TForm* Form() const;
+    std::vector<QAccessibleInterface*> Children() const;
+};
+
+}  // namespace Ui
