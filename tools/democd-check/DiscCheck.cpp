@@ -644,7 +644,8 @@ void DiscCheck::CheckUnreachableEntries(const Place& place, const DiscPages::Lis
 
 void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
                                const std::string& section) {
-    if (CheckEntryChoice(page, file, section)) {
+    const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
+    if (CheckEntryChoice(page, file, entry)) {
         // The page the slip opens is drawn for the editor to see; what is
         // wrong with it is the slip's finding.
         const std::string itemPage = ItemPageName(file, section);
@@ -653,7 +654,6 @@ void DiscCheck::CheckListEntry(const std::string& page, const std::string& file,
         }
         return;
     }
-    const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
     if (const DiscPages::Value* command = entry.Command()) {
         CheckCommand({page, file, section, std::string(command->key)}, command->text);
         return;

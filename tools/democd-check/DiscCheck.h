@@ -121,7 +121,7 @@ class DiscCheck {
     bool CheckActionTypo(const Place& place, const std::string& action);
     // ActionC that opens the item page where a command was meant; true when reported.
     bool CheckEntryChoice(const std::string& page, const std::string& file,
-                          const std::string& entry);
+                          const DiscPages::ListEntry& entry);
     // True when the article is longer than the box reads, which is reported.
     bool CheckArticleLength(const Place& place, const std::filesystem::path& resolved);
     // The disc's regular files by path from its root, listed once when first needed.

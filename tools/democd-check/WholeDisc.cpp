@@ -371,8 +371,8 @@ bool DiscCheck::CheckActionTypo(const Place& place, const std::string& action) {
 // shows ActionA as a button only with CaptionA) shows the entry was meant to
 // run it.
 bool DiscCheck::CheckEntryChoice(const std::string& page, const std::string& file,
-                                 const std::string& section) {
-    const DiscPages::ListEntry entry = DiscPages::ReadListEntry(file, section);
+                                 const DiscPages::ListEntry& entry) {
+    const std::string& section = entry.section;
     if (entry.choice.IsAbsent() || entry.Command() != nullptr) {
         return false;
     }

@@ -16,7 +16,7 @@ std::vector<std::uint8_t> BytesOf(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-// Each format's first bytes as its specification writes them, and the files of other formats
+// Each format's first bytes as the format itself defines them, and the files of other formats
 // that only look alike at first.
 TEST(FileSignature, NamesEachFormatByItsFirstBytes) {
     using namespace std::string_view_literals;
