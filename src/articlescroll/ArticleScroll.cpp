@@ -33,8 +33,8 @@ void ShowBottomIfReached(TMove& move, std::int32_t lastLine) {
     }
 }
 
-// The end snapping of an arrow and the wheel: only the end they point to, so that an article with
-// no line to scroll shows that end.
+// The end snapping of the arrows, the keys and the wheel: only the end they point to, so that an
+// article with no line to scroll shows that end.
 void ShowEndTowards(TMove& move, std::int32_t lastLine, std::int32_t direction) {
     if (direction == kUp) {
         ShowTopIfReached(move);
@@ -70,11 +70,15 @@ bool TPosition::AtEnd(std::int32_t direction) const {
     return direction == kUp ? line == 0 : line == lastLine;
 }
 
-TMove TPosition::Press(std::int32_t direction) const {
+TMove TPosition::Lines(std::int32_t direction, std::int64_t count) const {
     TMove move{.line = line};
-    StepLines(move, lastLine, direction, 1);
+    StepLines(move, lastLine, direction, count);
     ShowEndTowards(move, lastLine, direction);
     return move;
+}
+
+TMove TPosition::Press(std::int32_t direction) const {
+    return Lines(direction, 1);
 }
 
 TMove TPosition::Repeat(std::int32_t direction) const {
@@ -85,14 +89,10 @@ TMove TPosition::Repeat(std::int32_t direction) const {
 }
 
 TMove TPosition::Wheel(std::int32_t steps) const {
-    TMove move{.line = line};
     if (steps == 0) {
-        return move;
+        return TMove{.line = line};
     }
-    const std::int32_t direction = steps > 0 ? kUp : kDown;
-    StepLines(move, lastLine, direction, std::llabs(std::int64_t{steps}) * kLinesPerWheelStep);
-    ShowEndTowards(move, lastLine, direction);
-    return move;
+    return Lines(steps > 0 ? kUp : kDown, std::llabs(std::int64_t{steps}) * kLinesPerWheelStep);
 }
 
 // The lines are Trunc(|pixels| x lastLine / travel): the product in 64 bits, the division in

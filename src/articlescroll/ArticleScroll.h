@@ -22,6 +22,8 @@ inline constexpr std::int32_t kLinesPerWheelStep = 3;
 
 // Lines of an article that fill the box.
 inline constexpr std::int32_t kLinesPerView = 31;
+// Lines that a page key scrolls: the line at the edge it leaves stays in view, to read on from.
+inline constexpr std::int32_t kLinesPerPage = kLinesPerView - 1;
 // The thumb's top at the first line, and how far it travels down to the last.
 inline constexpr std::int32_t kThumbTop = 21;
 inline constexpr std::int32_t kThumbTravel = 336;
@@ -51,8 +53,12 @@ struct TPosition {
     // Whether the arrow pointing this way can move the article no further.
     bool AtEnd(std::int32_t direction) const;
 
-    // An arrow pressed: one line its way, then the end it points to into view. Only that end,
-    // so that an article with no line to scroll shows the end the arrow points to.
+    // Up to `count` lines up for kUp and down for any other direction, as far as the end, then
+    // the end they point to into view. Only that end, so that an article with no line to scroll
+    // shows the end asked for. Arrows, keys and the wheel all move this way.
+    TMove Lines(std::int32_t direction, std::int64_t count) const;
+
+    // An arrow pressed: one line its way.
     TMove Press(std::int32_t direction) const;
 
     // A tick of a held arrow's repeat: one line up for kUp, down for anything else, then

@@ -150,6 +150,7 @@ TItemForm::TItemForm(Ui::TForm* owner)
     BuildControls();
     OnCreate = Ui::Handler(*this, &TItemForm::FormCreate);
     OnClose = Ui::Handler(*this, &TItemForm::FormClose);
+    OnKeyDown = Ui::Handler(*this, &TItemForm::FormKeyDown);
 }
 
 TItemForm::~TItemForm() {
@@ -459,11 +460,22 @@ void TItemForm::TurnWheel(QPoint point, std::int32_t steps) {
     const QRect gallery = kFrameAtRest.united(PrevPic->BoundsRect())
                               .united(NextPic->BoundsRect())
                               .united(PicNo->BoundsRect());
-    // An enlarged picture stays the one pressed until it is let go.
-    if (!GalleryMode || ShotBorder->BoundsRect() != kFrameAtRest || !gallery.contains(point)) {
+    if (gallery.contains(point)) {
+        FlipGallery(steps);
+    }
+}
+
+// An enlarged picture stays the one pressed until it is let go.
+bool TItemForm::FlipsGallery() const {
+    return GalleryMode && ShotBorder->BoundsRect() == kFrameAtRest;
+}
+
+// Earlier pictures for positive steps, as the arrows show them; past the last
+// picture the arrows do nothing.
+void TItemForm::FlipGallery(std::int32_t steps) {
+    if (!FlipsGallery()) {
         return;
     }
-    // Past the last picture the arrows do nothing.
     const auto flips = std::min<std::int64_t>(std::llabs(std::int64_t{steps}),
                                               static_cast<std::int64_t>(PictureList.size()));
     for (std::int64_t flip = 0; flip < flips; ++flip) {
@@ -473,6 +485,82 @@ void TItemForm::TurnWheel(QPoint point, std::int32_t steps) {
             NextPicClick(NextPic);
         }
     }
+}
+
+// The keyboard works the page as the mouse and the wheel do: Tab and
+// Shift+Tab light the shown buttons in turn as the pointer would, Enter
+// clicks the lit one, the scrolling keys move the article through the same
+// path as its arrows, and Left and Right flip the gallery. Escape is left
+// alone: the page closes only by its back button or the window system.
+void TItemForm::FormKeyDown(TComponent* /*Sender*/, int& Key) {
+    switch (Key) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            TabToButton(Key == Qt::Key_Tab ? 1 : -1);
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (Ui::TLabel* lit = LitButton()) {
+                ClickControl(*lit);
+            }
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            if (ArticleText->Visible()) {
+                ScrollByKeyboard(Key);
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            FlipGallery(Key == Qt::Key_Left ? 1 : -1);
+            break;
+        default:
+            return;
+    }
+    Key = 0;
+}
+
+void TItemForm::ScrollByKeyboard(int key) {
+    const ArticleScroll::TPosition position = ScrollPosition();
+    const bool up = key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Home;
+    const std::int64_t lines = key == Qt::Key_Up || key == Qt::Key_Down ? 1
+                               : key == Qt::Key_PageUp || key == Qt::Key_PageDown
+                                   ? ArticleScroll::kLinesPerPage
+                                   : std::int64_t{position.lastLine};
+    Follow(position.Lines(up ? ArticleScroll::kUp : ArticleScroll::kDown, lines));
+}
+
+// The shown button after the lit one, or the first one the way Tab goes
+// when none is lit, round and round.
+void TItemForm::TabToButton(int step) {
+    std::vector<Ui::TLabel*> shown;
+    for (Ui::TLabel* button : {MenuLabel01, MenuLabel02, MenuLabel03}) {
+        if (button->Visible()) {
+            shown.push_back(button);
+        }
+    }
+    if (shown.empty()) {
+        return;
+    }
+    const auto count = static_cast<std::ptrdiff_t>(shown.size());
+    const auto lit = std::find(shown.begin(), shown.end(), LitButton());
+    const std::ptrdiff_t from = lit != shown.end() ? lit - shown.begin() : (step > 0 ? -1 : 0);
+    Ui::TLabel* next = shown[static_cast<std::size_t>((from + step + count) % count)];
+    MenuLabelMouseMove(next, 0, 0, 0);
+    SelectByKeyboard(*next);
+}
+
+Ui::TLabel* TItemForm::LitButton() const {
+    for (Ui::TLabel* button : {MenuLabel01, MenuLabel02, MenuLabel03}) {
+        if (button->Visible() && IsLit(*button, Assets::HighlightColor)) {
+            return button;
+        }
+    }
+    return nullptr;
 }
 
 void TItemForm::StopScrollTimer() {

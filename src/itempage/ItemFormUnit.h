@@ -102,6 +102,7 @@ class TItemForm : public Ui::TForm {
     void BackgroundImageMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void ArticleTextMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
     void UpDownBoxMouseMove(Ui::TComponent* Sender, Ui::TShiftState Shift, int X, int Y);
+    void FormKeyDown(Ui::TComponent* Sender, int& Key);
 
   protected:
     // A step of the wheel over the article scrolls it as the arrows do, over
@@ -121,6 +122,11 @@ class TItemForm : public Ui::TForm {
     void Follow(const ArticleScroll::TMove& move);
     void PressArrow(std::int32_t direction);
     void TurnWheel(QPoint point, std::int32_t steps);
+    void ScrollByKeyboard(int key);
+    bool FlipsGallery() const;
+    void FlipGallery(std::int32_t steps);
+    void TabToButton(int step);
+    Ui::TLabel* LitButton() const;
     void StopScrollTimer();
     void PaintButtonBox(Ui::TShape& box, Ui::TColor color);
     void SetUpGallery(const std::string& imageList);

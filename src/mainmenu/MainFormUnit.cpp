@@ -279,6 +279,7 @@ void TMainForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
             const int next = NextShownEntry(LitEntry(), Key == Qt::Key_Down ? 1 : -1);
             if (next != 0) {
                 MenuLabelMouseMove(MenuLabel(next), 0, 0, 0);
+                SelectByKeyboard(*MenuLabel(next));
             }
             break;
         }

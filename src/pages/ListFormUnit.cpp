@@ -286,6 +286,7 @@ void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
     }
     if (next >= kFirstIndexA && next < count) {
         HoverEntry(next);
+        SelectByKeyboard(*SelectedLabel);
     }
     Key = 0;
 }

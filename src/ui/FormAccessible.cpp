@@ -41,7 +41,10 @@ class ControlAccessible : public QAccessibleInterface {
         state.invisible = !control_.Visible() || !control_.Form().isVisible();
         if (control_.AccessibleRole() != QAccessible::Button) {
             state.readOnly = true;
+        } else {
+            state.focusable = true;
         }
+        state.focused = control_.Form().KeyboardSelection() == &control_;
         return state;
     }
 
@@ -121,6 +124,18 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
         }
     }
     return -1;
+}
+
+QAccessibleInterface* FormAccessible::focusChild() const {
+    if (TControl* selected = Form()->KeyboardSelection()) {
+        return Of(*selected);
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+void FormAccessible::AnnounceFocus(TControl& control) {
+    QAccessibleEvent event(Of(control), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 QAccessibleInterface* FormAccessible::childAt(int x, int y) const {

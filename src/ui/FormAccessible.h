@@ -21,11 +21,17 @@ class FormAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The control the keyboard selected, else the widget with the focus.
+    QAccessibleInterface* focusChild() const override;
 
     // The interface of a drawn control, made once and kept until the control
     // goes.
     static QAccessibleInterface* Of(TControl& control);
     static void Forget(TControl& control);
+
+    // Tells screen readers that the keyboard moved the selection to a drawn
+    // control, as a focus event on it.
+    static void AnnounceFocus(TControl& control);
 
   private:
     TForm* Form() const;

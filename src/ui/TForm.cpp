@@ -312,6 +312,18 @@ void TForm::mousePressEvent(QMouseEvent* event) {
     Press(event, false);
 }
 
+void TForm::ClickControl(TControl& control) {
+    const QPoint middle = control.ClientRect().center();
+    QPointer<TForm> alive(this);
+    Invoke(control.OnMouseDown, &control, TMouseButton::mbLeft, TShiftState{ssLeft}, middle.x(),
+           middle.y());
+    if (!alive || !Invoke(control.OnClick, &control) || !alive) {
+        return;
+    }
+    Invoke(control.OnMouseUp, &control, TMouseButton::mbLeft, TShiftState{0}, middle.x(),
+           middle.y());
+}
+
 void TForm::mouseDoubleClickEvent(QMouseEvent* event) {
     Press(event, true);
 }
@@ -344,6 +356,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
+    keyboardSelection_ = nullptr;
     const QPoint point = event->position().toPoint();
     TControl* target = MouseTarget(point);
     if (!capture_) {
@@ -355,14 +368,22 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void TForm::keyPressEvent(QKeyEvent* event) {
-    int key = event->key();
+// Shift+Tab comes as Backtab from the window system and as Tab with Shift
+// from elsewhere; handlers see Backtab.
+bool TForm::KeyDown(const QKeyEvent& event) {
+    int key = event.key();
+    if (key == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier)) {
+        key = Qt::Key_Backtab;
+    }
     if (const TKeyEvent handler = OnKeyDown) {
         Guarded([&] { handler(this, key); });
     }
-    if (key != 0) {
-        QWidget::keyPressEvent(event);
-    }
+    return key == 0;
+}
+
+void TForm::SelectByKeyboard(TControl& control) {
+    keyboardSelection_ = &control;
+    FormAccessible::AnnounceFocus(control);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -379,6 +400,10 @@ void TForm::changeEvent(QEvent* event) {
 }
 
 bool TForm::event(QEvent* event) {
+    // Before Qt's own use of keys, so that Tab reaches the handler too.
+    if (event->type() == QEvent::KeyPress && KeyDown(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
     // A modal window opening mid-press takes the rest of the press away.
     if (event->type() == QEvent::WindowBlocked) {
         capture_ = nullptr;

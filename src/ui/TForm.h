@@ -12,6 +12,7 @@
 #include "ui/TControl.h"
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace Ui {
 
@@ -115,6 +116,18 @@ class TForm : public QWidget, public TComponent {
     TCloseEvent OnClose;
     TKeyEvent OnKeyDown;
 
+    // Runs OnKeyDown for a key pressed anywhere in the form, its windowed
+    // controls included, before they see it; true when the handler used it.
+    bool KeyDown(const QKeyEvent& event);
+    // The control the keyboard has just lit, told to screen readers as the
+    // one that has the focus, until the pointer moves over the form.
+    void SelectByKeyboard(TControl& control);
+    TControl* KeyboardSelection() const { return keyboardSelection_; }
+    // A left press and release in the middle of a control without the
+    // pointer, for the keyboard: the control's press, click and release
+    // handlers, in the mouse's order and with its rules.
+    void ClickControl(TControl& control);
+
     const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
     // The topmost visible drawn control at a point of the client area.
     TControl* ControlAt(QPoint point) const;
@@ -126,7 +139,6 @@ class TForm : public QWidget, public TComponent {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
@@ -156,6 +168,7 @@ class TForm : public QWidget, public TComponent {
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
     TControl* capture_ = nullptr;
+    TControl* keyboardSelection_ = nullptr;
     bool clickArmed_ = false;
     CursorPlayer cursorPlayer_;
     const void* prefaultedPixels_ = nullptr;

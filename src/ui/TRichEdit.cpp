@@ -33,8 +33,9 @@ constexpr int kInnerMargin = 1;
 
 // The page keeps count of every line it scrolls, so the box must never move
 // on its own: the wheel over the text is handed to the form beneath, which
-// scrolls the box through its own count, the keys are handed on to the page,
-// which ignores them, and the mouse selects nothing.
+// scrolls the box through its own count, keys sent to the box stop there
+// (the box never has the focus, so the keyboard's keys go to the page, which
+// scrolls through its count too), and the mouse selects nothing.
 class ArticleEditor : public QTextEdit {
   public:
     ArticleEditor() {
@@ -75,7 +76,7 @@ class ArticleEditor : public QTextEdit {
     }
     // The box itself, under its text, never moves by the wheel.
     void wheelEvent(QWheelEvent* event) override { event->accept(); }
-    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+    void keyPressEvent(QKeyEvent* event) override { event->accept(); }
     // A drag would select text and scroll the view along with the pointer;
     // the box's handlers hear of the mouse before these run.
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }

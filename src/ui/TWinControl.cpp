@@ -1,6 +1,7 @@
 #include "ui/TWinControl.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "ui/MouseInput.h"
@@ -18,6 +19,16 @@ class TWinControl::EventForwarder : public QObject {
         switch (event->type()) {
             case QEvent::FocusIn:
                 Forward(control_.OnEnter);
+                break;
+            // The form hears a key from the keyboard before the control that
+            // has the focus, Tab included. A key the form leaves alone may
+            // come back to it when the control passes it on; a handler that
+            // did not use a key does nothing with it the second time either.
+            case QEvent::KeyPress:
+                if (control_.Widget()->window()->focusWidget() == watched &&
+                    control_.Form().KeyDown(static_cast<const QKeyEvent&>(*event))) {
+                    return true;
+                }
                 break;
             case QEvent::MouseMove:
                 ForwardMove(static_cast<QMouseEvent&>(*event));

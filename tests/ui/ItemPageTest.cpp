@@ -77,6 +77,13 @@ std::vector<std::string> Names(const std::vector<Ui::TControl*>& controls) {
     return names;
 }
 
+// The keyboard's keys go to the widget with the focus, or to the page when
+// none has it.
+void PressKey(TItemForm& item, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = item.focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &item, key, modifiers);
+}
+
 // A disc with pictures and articles, and a recording launcher; pages are
 // made on the section "Game" of "data\item.d".
 class ItemPage : public ::testing::Test {
@@ -616,6 +623,83 @@ INSTANTIATE_TEST_SUITE_P(
                   {kOnDownArrow}}),
     [](const ::testing::TestParamInfo<HoverCase>& row) { return std::string(row.param.name); });
 
+// Tab and Shift+Tab light the shown buttons in turn, as the pointer lights
+// them, going on from the one lit; Enter clicks the lit one through the
+// mouse's handlers: the box is black while its action runs, grey after.
+struct TabCase {
+    const char* what;
+    std::string keys;
+    std::optional<QPoint> hover;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses;
+    std::string lit;
+    std::vector<std::string> launched;
+};
+
+TEST_F(ItemPage, TabLightsTheShownButtonsAndEnterClicksTheLitOne) {
+    constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> tab{Qt::Key_Tab, Qt::NoModifier};
+    constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> shiftTab{Qt::Key_Tab, Qt::ShiftModifier};
+    constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> backtab{Qt::Key_Backtab, Qt::ShiftModifier};
+    constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> enter{Qt::Key_Enter, Qt::KeypadModifier};
+    constexpr std::pair<Qt::Key, Qt::KeyboardModifiers> ret{Qt::Key_Return, Qt::NoModifier};
+    const std::string actions = kButtons + "ActionA=a.txt\nActionB=b.txt\n";
+    const TabCase rows[] = {
+        {"tab lights the first", kButtons, {}, {tab}, "MenuLabel01", {}},
+        {"tab goes on", kButtons, {}, {tab, tab}, "MenuLabel02", {}},
+        {"tab reaches back", kButtons, {}, {tab, tab, tab}, "MenuLabel03", {}},
+        {"tab goes round", kButtons, {}, {tab, tab, tab, tab}, "MenuLabel01", {}},
+        {"shift+tab lights the last", kButtons, {}, {shiftTab}, "MenuLabel03", {}},
+        {"backtab goes back", kButtons, {}, {tab, tab, backtab}, "MenuLabel01", {}},
+        {"tab goes on from where the pointer lit", kButtons, kOnButtonB, {tab}, "MenuLabel03", {}},
+        {"hidden buttons are passed by", "CaptionA=A\n", {}, {tab, tab}, "MenuLabel03", {}},
+        {"back alone stays lit", "", {}, {tab, tab}, "MenuLabel03", {}},
+        {"enter with none lit does nothing", actions, {}, {enter}, "", {}},
+        {"enter clicks the lit button", actions, {}, {tab, enter}, "MenuLabel01", {"a.txt"}},
+        {"return too", actions, {}, {tab, tab, ret}, "MenuLabel02", {"b.txt"}},
+    };
+    for (const TabCase& row : rows) {
+        launched.clear();
+        boxWhileLaunching = 0;
+        TItemForm& item = Open(row.keys);
+        Testing::FormProbe probe(item);
+        probe.Move(kOnBackground);
+        if (row.hover) {
+            probe.Move(*row.hover);
+        }
+        for (const auto& [key, modifiers] : row.presses) {
+            PressKey(item, key, modifiers);
+        }
+        for (Ui::TLabel* button : {item.MenuLabel01, item.MenuLabel02, item.MenuLabel03}) {
+            EXPECT_EQ(button->Font().Color(),
+                      button->Name() == row.lit ? Assets::HighlightColor : Ui::clWhite)
+                << row.what << ": " << button->Name();
+        }
+        EXPECT_EQ(launched, row.launched) << row.what;
+        if (row.launched == std::vector<std::string>{"a.txt"}) {
+            EXPECT_EQ(boxWhileLaunching, Ui::clBlack) << row.what;
+        }
+        EXPECT_EQ(item.MenuBox01->BrushColor(), Assets::BoxColor) << row.what;
+        EXPECT_EQ(item.MenuBox02->BrushColor(), Assets::BoxColor) << row.what;
+    }
+}
+
+// Enter on the lit back button ends the page's modal showing, as its click
+// does.
+TEST_F(ItemPage, EnterOnBackClosesThePage) {
+    Open("");
+    bool closedByEnter = false;
+    QTimer::singleShot(0, page, [this, &closedByEnter] {
+        PressKey(*page, Qt::Key_Tab);
+        PressKey(*page, Qt::Key_Return);
+        closedByEnter = page->ModalResult() != Ui::mrNone;
+        if (!closedByEnter) {
+            Testing::FormProbe(*page).Click(kOnBack);
+        }
+    });
+    page->ShowModal();
+    EXPECT_TRUE(closedByEnter);
+    EXPECT_FALSE(page->isVisible());
+}
+
 TEST_F(ItemPage, PixelsOfThePage) {
     Open("TitleA=TITLE\nTitleB=Sub\nInfoA=a\nInfoB=long text\nCaptionA=A\n");
     Testing::FormProbe probe(*page);
@@ -1127,6 +1211,104 @@ TEST_F(ItemScroll, TheWheelFlipsNoPictureWhileItIsEnlarged) {
     probe.Wheel(kOnPicture, -120);
     EXPECT_EQ(ItemFormUnit::PictureNo, 2);
     EXPECT_EQ(item.ScreenShot->Picture().Width(), 100);
+}
+
+// The scrolling keys move the article through the same count, requests and
+// thumb as its arrows, a page key by 30 of the 31 lines the box shows, Home
+// and End to the ends; Left and Right flip the gallery as its arrows do.
+// 200 lines leave 169 to scroll; the thumb stands at
+// Trunc(line x 336 / 169) + 21.
+// The box's top line: kLikeTheMouse where the keys reach the end, whose last
+// screenful may start below the last line of the count, so the box must stand
+// where dragging the thumb to the end leaves it; none where the view moves as
+// the count does.
+constexpr int kLikeTheMouse = -1;
+
+struct KeyScrollCase {
+    const char* what;
+    WheelFrom from;
+    std::vector<Qt::Key> keys;
+    int line;
+    std::optional<int> topLine;
+    int thumbTop;
+    int pictureNo;
+};
+
+TEST_F(ItemScroll, KeysScrollTheArticleAndFlipTheGalleryAsTheArrowsDo) {
+    const KeyScrollCase rows[] = {
+        {"down", WheelFrom::Top, {Qt::Key_Down}, 1, 1, 22, 1},
+        {"up at the top", WheelFrom::Top, {Qt::Key_Up}, 0, 0, 21, 1},
+        {"page down", WheelFrom::Top, {Qt::Key_PageDown}, 30, 30, 80, 1},
+        {"page down, then up", WheelFrom::Top, {Qt::Key_PageDown, Qt::Key_Up}, 29, 29, 78, 1},
+        {"page down past the end", WheelFrom::Top, std::vector<Qt::Key>(6, Qt::Key_PageDown), 169,
+         kLikeTheMouse, 357, 1},
+        {"end", WheelFrom::Top, {Qt::Key_End}, 169, kLikeTheMouse, 357, 1},
+        {"home at the top", WheelFrom::Top, {Qt::Key_Home}, 0, 0, 21, 1},
+        {"up from the end", WheelFrom::End, {Qt::Key_Up}, 168, std::nullopt, 355, 1},
+        {"down at the end", WheelFrom::End, {Qt::Key_Down}, 169, kLikeTheMouse, 357, 1},
+        {"page up from the end", WheelFrom::End, {Qt::Key_PageUp}, 139, std::nullopt, 297, 1},
+        {"home from the end", WheelFrom::End, {Qt::Key_Home}, 0, 0, 21, 1},
+        {"right", WheelFrom::Top, {Qt::Key_Right}, 0, 0, 21, 2},
+        {"left on the first picture", WheelFrom::Top, {Qt::Key_Left}, 0, 0, 21, 1},
+        {"right on the last picture", WheelFrom::LastPicture, {Qt::Key_Right}, 0, 0, 21, 3},
+        {"left from the last picture", WheelFrom::LastPicture, {Qt::Key_Left}, 0, 0, 21, 2},
+    };
+    disc.Write("articles/lines.txt", ArticleOfLines(200));
+    disc.WriteContent("shots/three.il",
+                      "[shots\\wide.bmp]\n[shots\\small.jpg]\n[shots\\tiny.bx]\n");
+    const auto dragToTheEnd = [](Testing::FormProbe& probe) {
+        probe.Move(QPoint(362, 25));
+        probe.Press(QPoint(362, 25));
+        probe.Move(QPoint(362, 400));
+        probe.Release(QPoint(362, 400));
+    };
+    int endTopLine = 0;
+    {
+        TItemForm& item = Open("article=articles\\lines.txt\n");
+        Testing::FormProbe probe(item);
+        dragToTheEnd(probe);
+        endTopLine = item.ArticleText->TopLine();
+    }
+    for (const KeyScrollCase& row : rows) {
+        TItemForm& item = Open("article=articles\\lines.txt\nimagelist=shots\\three.il\n");
+        Testing::FormProbe probe(item);
+        if (row.from == WheelFrom::End) {
+            dragToTheEnd(probe);
+            ASSERT_EQ(ItemFormUnit::ArticleLine, 169) << row.what;
+        }
+        if (row.from == WheelFrom::LastPicture) {
+            probe.Click(kOnNext);
+            probe.Click(kOnNext);
+            ASSERT_EQ(ItemFormUnit::PictureNo, 3) << row.what;
+        }
+        const int lineBefore = ItemFormUnit::ArticleLine;
+        const int topLineBefore = item.ArticleText->TopLine();
+        for (const Qt::Key key : row.keys) {
+            PressKey(item, key);
+        }
+        EXPECT_EQ(ItemFormUnit::ArticleLine, row.line) << row.what;
+        const int topLine = row.topLine.value_or(topLineBefore + row.line - lineBefore);
+        EXPECT_EQ(item.ArticleText->TopLine(), topLine == kLikeTheMouse ? endTopLine : topLine)
+            << row.what;
+        EXPECT_EQ(item.ScrollerPimp->Top(), row.thumbTop) << row.what;
+        EXPECT_EQ(ItemFormUnit::PictureNo, row.pictureNo) << row.what;
+        EXPECT_FALSE(item.ScrollTimer->Enabled()) << row.what;
+    }
+}
+
+// The hidden button that holds the focus hears no key before the page does:
+// the keys work the same while it has the focus, and Tab leaves the focus
+// where it is, never on the article box.
+TEST_F(ItemScroll, KeysReachThePageWhileTheHiddenButtonHasTheFocus) {
+    TItemForm& item = Open("article=articles\\short.txt\nCaptionA=A\n");
+    item.FocusButton->SetFocus();
+    ASSERT_EQ(item.focusWidget(), item.FocusButton->Widget());
+    PressKey(item, Qt::Key_Tab);
+    EXPECT_EQ(item.MenuLabel01->Font().Color(), Assets::HighlightColor);
+    PressKey(item, Qt::Key_Tab);
+    PressKey(item, Qt::Key_Tab);
+    EXPECT_EQ(item.focusWidget(), item.FocusButton->Widget());
+    EXPECT_FALSE(item.ArticleText->Focused());
 }
 
 // Printing runs against a private CUPS scheduler (tests/support/with-cups.sh)
