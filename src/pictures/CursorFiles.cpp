@@ -1,9 +1,11 @@
 #include "pictures/CursorFiles.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -44,14 +46,20 @@ QImage ToQImage(const Codecs::IconImage& image) {
 }
 
 // A hotspot outside the image, which files do contain, is moved to its nearest edge: the window
-// systems refuse such cursors or place them unpredictably.
+// systems refuse such cursors or place them unpredictably. On a scaled screen the cursor is
+// scaled with the windows; X11 takes the hotspot in the image's own pixels, so it is scaled too.
 std::optional<QCursor> ToCursor(const Codecs::IconImage& image) {
     const QImage picture = ToQImage(image);
     if (picture.isNull()) {
         return std::nullopt;
     }
-    return QCursor(QPixmap::fromImage(picture), std::clamp(image.hotspotX, 0, picture.width() - 1),
-                   std::clamp(image.hotspotY, 0, picture.height() - 1));
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QImage scaled = Ui::ScaleForDevice(picture, ratio);
+    const auto hotspot = [&](int at, int side) {
+        return std::clamp(static_cast<int>(std::lround(at * ratio)), 0, side - 1);
+    };
+    return QCursor(QPixmap::fromImage(scaled), hotspot(image.hotspotX, scaled.width()),
+                   hotspot(image.hotspotY, scaled.height()));
 }
 
 int DurationMs(std::uint32_t jiffies) {

@@ -1,6 +1,7 @@
 #include "ui/RichTextLayout.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -251,7 +252,11 @@ class DocumentWriter {
         if (size.isEmpty()) {
             return;
         }
-        QImage image(size, QImage::Format_ARGB32);
+        // Drawn at the screen's resolution: text and metafiles in the
+        // picture stay sharp on a scaled screen.
+        const qreal ratio = qGuiApp->devicePixelRatio();
+        QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         if (graphic) {
             QPainter painter(&image);

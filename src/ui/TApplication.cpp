@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
@@ -25,9 +26,13 @@ void PreparePlatform() {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
-    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
-    unsetenv("QT_SCALE_FACTOR");
-    unsetenv("QT_SCREEN_SCALE_FACTORS");
+    // A factor taken from the screen's dots per inch (Xft.dpi on X11) is
+    // rounded down to a whole number: every picture pixel then covers whole
+    // device pixels, and the window never outgrows the screen it was made
+    // for. A fractional factor is used only where it is asked for outright,
+    // through QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Floor);
 }
 
 // Qt loads the system's font configuration when a window first draws text:

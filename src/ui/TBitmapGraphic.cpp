@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -144,15 +145,37 @@ QImage ScaleNearest(const QImage& image, QSize size) {
     return scaled;
 }
 
+bool IsWholeFactor(qreal ratio) {
+    return qFuzzyCompare(ratio, std::round(ratio));
+}
+
+QImage ScaleForDevice(const QImage& image, qreal ratio) {
+    const QSize size = (QSizeF(image.size()) * ratio).toSize();
+    QImage scaled = size == image.size() ? image
+                    : IsWholeFactor(ratio)
+                        ? ScaleNearest(image, size)
+                        : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 void TBitmapGraphic::Draw(QPainter& painter, const QRect& dest) const {
+    const bool smooth = !IsWholeFactor(painter.device()->devicePixelRatio()) &&
+                        !painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (smooth) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     if (dest.size() == image_.size()) {
         DrawUnscaled(painter, dest.topLeft(), image_);
-        return;
+    } else {
+        if (scaled_.size() != dest.size()) {
+            scaled_ = ScaleNearest(image_, dest.size());
+        }
+        painter.drawImage(dest.topLeft(), scaled_);
     }
-    if (scaled_.size() != dest.size()) {
-        scaled_ = ScaleNearest(image_, dest.size());
+    if (smooth) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
-    painter.drawImage(dest.topLeft(), scaled_);
 }
 
 }  // namespace Ui

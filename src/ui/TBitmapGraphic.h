@@ -12,8 +12,10 @@ namespace Ui {
 
 // A raster picture. Scaling drops or repeats pixels without filtering, each
 // axis on its own, exactly as the old stretching copy did; the last scaled
-// copy is kept so that repainting never rescales a large picture. Pictures
-// are held as RGB32, except those made with KeepPalette.
+// copy is kept so that repainting never rescales a large picture. On a
+// screen scaled by a whole factor the painter repeats each of its pixels as
+// well; at a fractional factor it smooths them. Pictures are held as RGB32,
+// except those made with KeepPalette.
 class TBitmapGraphic : public TGraphic {
   public:
     explicit TBitmapGraphic(QImage image);
@@ -51,5 +53,14 @@ QImage ImageFromIndexes(int width, int height, std::size_t rowBytes,
 // Nearest-pixel scaling with the source pixel of destination column x at
 // floor(x * source width / destination width), and the same for rows.
 QImage ScaleNearest(const QImage& image, QSize size);
+
+// Whether a device pixel ratio covers each logical pixel with whole device
+// pixels.
+bool IsWholeFactor(qreal ratio);
+
+// A picture for a device of this pixel ratio, tagged with it: each pixel
+// repeated at a whole factor, smoothed at a fractional one, where repeating
+// would make some pixels wider than others.
+QImage ScaleForDevice(const QImage& image, qreal ratio);
 
 }  // namespace Ui
