@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The shell on a screen scaled by two (QT_SCALE_FACTOR=2 on a 2048 x 1536
+# Xvfb) against the same steps unscaled on 1024 x 768: the main window with a
+# lit entry, a list page with a lit entry, and an item page with its picture.
+# Clicks land at the unscaled places times two and open the same pages, and
+# each scaled screenshot, reduced by two with a box filter, matches the
+# unscaled one at the highlight boxes, the labels and the pictures. The
+# screenshots are kept in the working directory and their paths printed.
+set -euo pipefail
+. "$(dirname "$0")/lib.sh"
+
+out="$PWD/high_density"
+rm -rf "$out"
+mkdir -p "$out"
+gold='#F5D200'
+# RMSE (0 to 1) allowed between a reduced scaled region and the unscaled one:
+# text drawn at twice the resolution and reduced differs from text drawn once
+# at its edges, pictures and boxes hardly at all.
+tolerance=0.08
+
+# Regions compared, in unscaled screen pixels: NAME X Y WIDTH HEIGHT.
+main_regions=("menu-box 200 232 107 23" "menu-labels 192 144 140 330")
+list_regions=("list-entry 340 529 200 17" "list-page 324 167 380 400")
+item_regions=("item-picture 639 200 121 90" "item-title 264 186 350 52" "item-buttons 639 446 122 110")
+
+# shoot FACTOR NAME: the whole screen as $out/NAME-xFACTOR.png.
+shoot() {
+  import -window root "$out/$2-x$1.png"
+}
+
+# matches NAME REGION...: whether every region of the reduced scaled screen
+# is within the tolerance of the unscaled one.
+matches() {
+  local name=$1 region what x y w h error
+  shift
+  shoot 2 "$name"
+  convert "$out/$name-x2.png" -filter box -resize 50% "$out/$name-x2-reduced.png"
+  for region in "$@"; do
+    read -r what x y w h <<<"$region"
+    convert "$out/$name-x2-reduced.png" -crop "${w}x${h}+$x+$y" +repage "$out/scaled.png"
+    convert "$out/$name-x1.png" -crop "${w}x${h}+$x+$y" +repage "$out/unscaled.png"
+    error=$(compare -metric RMSE "$out/scaled.png" "$out/unscaled.png" null: 2>&1 |
+      sed 's/.*(\(.*\))/\1/' || true)
+    echo "$name/$what: $error" >>"$out/errors.txt"
+    awk -v e="$error" -v limit="$tolerance" 'BEGIN { exit !(e < limit) }' || return 1
+  done
+}
+
+# frame_shows: whether the unscaled item page's frame shows the first
+# gallery picture, stretched to 125 x 94 by each pixel's top-left source
+# pixel (inside the frame's 2-pixel outline), as ImageMagick decodes it.
+frame_shows() {
+  local error
+  convert "$source_dir/sample-disc/data/shots/icefront1.jpg" -define sample:offset=0 \
+    -sample '125x94!' -crop 121x90+2+2 +repage "$out/frame-expected.png"
+  import -window root -crop 121x90+639+200 +repage "$out/frame.png"
+  error=$(compare -metric RMSE "$out/frame.png" "$out/frame-expected.png" null: 2>&1 |
+    sed 's/.*(\(.*\))/\1/' || true)
+  awk -v e="$error" 'BEGIN { exit !(e < 0.06) }'
+}
+
+# run FACTOR: the same steps at a scale factor; at 2 each screen must match
+# the unscaled run's.
+run() {
+  local f=$1
+  start_xvfb "$((1024 * f))x$((768 * f))"
+  if [ "$f" -eq 1 ]; then
+    unset QT_SCALE_FACTOR
+  else
+    export QT_SCALE_FACTOR=$f
+  fi
+  start_shell
+  wait_for_window "Zarvinex DemoCD" 15 >/dev/null || fail "x$f: no main window"
+  wait_for_window "AboutPage" 5 >/dev/null || fail "x$f: the about page is not open"
+
+  # Entry 2 of the menu lit under the pointer.
+  xdotool mousemove $((252 * f)) $((243 * f))
+  wait_for_colour $((200 * f)) $((232 * f)) $((107 * f)) $((23 * f)) "$gold" ||
+    fail "x$f: hovering entry 2 did not light its caption"
+  if [ "$f" -eq 1 ]; then
+    shoot 1 main
+  else
+    wait_until 5 matches main "${main_regions[@]}" || fail "x2: the main window differs"
+  fi
+
+  xdotool click 1
+  wait_for_window "ListForm" 5 >/dev/null || fail "x$f: the games list did not open"
+  xdotool mousemove $((360 * f)) $((537 * f))
+  wait_for_colour $((340 * f)) $((529 * f)) $((200 * f)) $((17 * f)) "$gold" ||
+    fail "x$f: the list entry did not light up"
+  if [ "$f" -eq 1 ]; then
+    shoot 1 list
+  else
+    wait_until 5 matches list "${list_regions[@]}" || fail "x2: the list page differs"
+  fi
+
+  xdotool click 1
+  wait_for_window "Item Page" 5 >/dev/null || fail "x$f: the item page did not open"
+  if [ "$f" -eq 1 ]; then
+    wait_until 5 frame_shows || fail "x1: the item page does not show its picture"
+    shoot 1 item
+  else
+    wait_until 5 matches item "${item_regions[@]}" || fail "x2: the item page differs"
+  fi
+  stop_shell
+  stop_xvfb
+  echo "ok: the pages at factor $f"
+}
+
+run 1
+run 2
+for name in main list item; do
+  echo "factor 2: $out/$name-x2.png"
+  echo "factor 1: $out/$name-x1.png"
+done
+cat "$out/errors.txt"
