@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -371,6 +372,9 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
 // Shift+Tab comes as Backtab from the window system and as Tab with Shift
 // from elsewhere; handlers see Backtab.
 bool TForm::KeyDown(const QKeyEvent& event) {
+    if (!OnKeyDown) {
+        return PassKeyToOwner(event);
+    }
     int key = event.key();
     if (key == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier)) {
         key = Qt::Key_Backtab;
@@ -379,6 +383,20 @@ bool TForm::KeyDown(const QKeyEvent& event) {
         Guarded([&] { handler(this, key); });
     }
     return key == 0;
+}
+
+// A form that takes no keys, such as a page that only shows, passes them on
+// to the form it belongs to: a window manager that gives the keyboard to a
+// newly shown page then takes none away from the reader. The key is posted,
+// since the owner's handler may replace this very form.
+bool TForm::PassKeyToOwner(const QKeyEvent& event) {
+    if (owner_ == nullptr) {
+        return false;
+    }
+    QCoreApplication::postEvent(
+        owner_, new QKeyEvent(event.type(), event.key(), event.modifiers(), event.text(),
+                              event.isAutoRepeat(), static_cast<quint16>(event.count())));
+    return true;
 }
 
 void TForm::SelectByKeyboard(TControl& control) {

@@ -148,6 +148,7 @@ class TForm : public QWidget, public TComponent {
     friend class TScreen;
 
     void DoCreate();
+    bool PassKeyToOwner(const QKeyEvent& event);
     void AddControl(std::unique_ptr<TControl> control);
     void ApplyWindowFlags();
     void PlaceOnScreen();

@@ -353,6 +353,21 @@ TEST_F(MainMenu, RightAndLeftHandTheKeyboardBetweenMenuAndList) {
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }));
 }
 
+// An about page that a window manager gave the keyboard passes its keys to
+// the menu, which walks and chooses as if it had them, also when the choice
+// replaces that very page.
+TEST_F(MainMenu, AnAboutPageWithTheKeyboardPassesItsKeysToTheMenu) {
+    disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
+    Start();
+    QPointer<Ui::TForm> about = CurrentPage;
+    ASSERT_EQ(events, std::vector<std::string>{"about"});
+    QTest::keyClick(about, Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return GoldLabels() == "2"; })) << GoldLabels();
+    QTest::keyClick(about, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.isNull(); }));
+    EXPECT_EQ(events, (std::vector<std::string>{"about", "list"}));
+}
+
 TEST_F(MainMenu, ClickingTheSelectedEntryChangesNothing) {
     disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
     Start();
