@@ -1,15 +1,20 @@
 #include "ui/FormAccessible.h"
 
+#include <QTextEdit>
 #include <QWindow>
 
+#include "ui/DocumentAccessible.h"
 #include "ui/TForm.h"
+#include "ui/TRichEdit.h"
 #include "ui/TWinControl.h"
 
 namespace Ui {
 
 namespace {
 
-class ControlAccessible : public QAccessibleInterface {
+// A drawn control that acts as a button can be pressed by a reader: the
+// press runs what a click of the mouse runs.
+class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     explicit ControlAccessible(TControl& control) : control_(control) {}
 
@@ -48,6 +53,21 @@ class ControlAccessible : public QAccessibleInterface {
         return state;
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface &&
+            control_.AccessibleRole() == QAccessible::Button) {
+            return static_cast<QAccessibleActionInterface*>(this);
+        }
+        return nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override {
+        if (actionName == pressAction() && control_.Visible()) {
+            control_.Form().ClickControl(control_);
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
   private:
     TControl& control_;
 };
@@ -61,6 +81,9 @@ void FormAccessible::Install() {
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
             if (auto* form = dynamic_cast<TForm*>(object)) {
                 return new FormAccessible(form);
+            }
+            if (TRichEdit::IsBoxWidget(object)) {
+                return new DocumentAccessible(static_cast<QTextEdit*>(object));
             }
             return nullptr;
         });

@@ -10,6 +10,7 @@ class TForm;
 
 // A form as a screen reader sees it: its visible controls, back to front,
 // drawn ones included, which Qt knows nothing of since the form paints them.
+// It also makes the interfaces of the article boxes.
 class FormAccessible : public QAccessibleWidget {
   public:
     explicit FormAccessible(TForm* form);

@@ -55,8 +55,8 @@ class TControl : public TComponent {
     void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
     virtual QString AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(QString name) { accessibleName_ = std::move(name); }
-    // A control that only holds the focus, out of sight under another, is
-    // kept from readers.
+    // A control that would only confuse a reader, such as one that only
+    // holds the focus out of sight, is kept from readers.
     bool AccessibleIgnored() const { return accessibleIgnored_; }
     void SetAccessibleIgnored(bool ignored) { accessibleIgnored_ = ignored; }
 

@@ -117,6 +117,10 @@ void TRichEdit::KeepView() {
     }
 }
 
+bool TRichEdit::IsBoxWidget(const QObject* object) {
+    return dynamic_cast<const ArticleEditor*>(object) != nullptr;
+}
+
 QTextEdit* TRichEdit::Editor() const {
     return static_cast<QTextEdit*>(Widget());
 }

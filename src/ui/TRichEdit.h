@@ -63,6 +63,9 @@ class TRichEdit : public TWinControl {
     // The text as shown, and the document laid out, for tests and tools.
     QString PlainText() const;
     const QTextDocument* Document() const { return Editor()->document(); }
+    // Whether the object is a box's own widget, which readers are told of
+    // as a document.
+    static bool IsBoxWidget(const QObject* object);
 
   protected:
     void BoundsChanged(const QRect& oldBounds) override;

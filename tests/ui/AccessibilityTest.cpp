@@ -115,7 +115,7 @@ TEST(Accessibility, ItemPageTellsTitlesButtonsArticleAndPicture) {
     QAccessibleInterface* article = nullptr;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(page.data());
     for (int i = 0; i < root->childCount(); ++i) {
-        if (root->child(i)->role() == QAccessible::EditableText) {
+        if (root->child(i)->role() == QAccessible::Document) {
             article = root->child(i);
         }
     }
