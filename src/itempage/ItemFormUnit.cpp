@@ -136,6 +136,13 @@ void Unlight(Ui::TLabel& label, Ui::TColor litColor, Ui::TColor restColor) {
     }
 }
 
+// An arrow's caption is a symbol glyph: a reader is told what it does, and
+// that it can be pressed, also where it acts on the press alone.
+void TellReadersOfArrow(Ui::TLabel& arrow, const QString& name) {
+    arrow.SetAccessibleName(name);
+    arrow.SetAccessibleRole(QAccessible::Button);
+}
+
 }  // namespace
 
 void RegisterDiscPictureFormats() {
@@ -229,15 +236,23 @@ void TItemForm::BuildControls() {
     UpDownBox = AddShape(*this, "UpDownBox", QRect(355, 2, 20, 396), Ui::clBlack, Ui::clBlack, 1);
     UpDownBox->Hide();
     UpLabel = AddArrow("UpLabel", 354, 3, 25, 22, kUpArrow, 1);
+    TellReadersOfArrow(*UpLabel, QStringLiteral("Scroll up"));
     DownLabel = AddArrow("DownLabel", 353, 376, 25, 22, kDownArrow, 2);
+    TellReadersOfArrow(*DownLabel, QStringLiteral("Scroll down"));
     ScrollerPimp = AddArrow("ScrollerPimp", 359, 21, 11, 22, kFilledCircle, 0);
     ScrollerPimp->SetAlignment(Ui::TAlignment::taLeftJustify);
+    // Only dragged, never pressed, and it tells no more than the article's
+    // own text does: a reader would hear a bullet sign and could do nothing
+    // with it.
+    ScrollerPimp->SetAccessibleIgnored(true);
 
     ImageListBox =
         AddShape(*this, "ImageListBox", QRect(375, 14, 125, 113), Ui::clWhite, Ui::clWhite, 1);
     ImageListBox->Hide();
     PrevPic = AddArrow("PrevPic", 380, 108, 25, 17, kLeftArrow, 1);
+    TellReadersOfArrow(*PrevPic, QStringLiteral("Previous picture"));
     NextPic = AddArrow("NextPic", 470, 108, 25, 17, kRightArrow, 2);
+    TellReadersOfArrow(*NextPic, QStringLiteral("Next picture"));
 
     PicNo = Add<Ui::TLabel>("PicNo");
     PicNo->SetBounds(403, 107, 65, 22);
@@ -396,6 +411,10 @@ void TItemForm::FormClose(TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) 
 void TItemForm::LoadArticle(const std::string& fileName) {
     ArticleText->LoadFromFile(fileName);
     ArticleBox->Show();
+    // The box hides the long description from the eye for the page's life,
+    // so a reader is not told of it either. The titles it also covers stay
+    // told: they are the page's name, which a reader would otherwise lose.
+    InfoLabelB->SetAccessibleIgnored(true);
     Ui::Application().ProcessMessagesWithoutInput();
     ArticleText->Show();
     FocusButton->Show();
