@@ -3,12 +3,18 @@
 #include <QAccessible>
 #include <QImage>
 #include <QPointer>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DiscFixture.h"
+#include "FormProbe.h"
 #include "itempage/ItemFormUnit.h"
 #include "mainmenu/MainFormUnit.h"
+#include "pages/AboutFormUnit.h"
+#include "pages/ListFormUnit.h"
+#include "shell/SysReq.h"
 
 namespace {
 
@@ -126,6 +132,160 @@ TEST(Accessibility, ItemPageTellsTitlesButtonsArticleAndPicture) {
               kHello + "\nend");
     EXPECT_EQ(Find(*page, "FocusButton"), nullptr);
     delete page;
+}
+
+// An item page with a long description, a gallery of two pictures and, when
+// asked, a 40-line article beginning with Cyrillic text.
+QPointer<ItemFormUnit::TItemForm> OpenItemPage(Testing::DiscFixture& disc, bool withArticle) {
+    std::string article = std::string(kHelloCp1251) + "\r\n";
+    for (int line = 2; line <= 40; ++line) {
+        article += "line " + std::to_string(line) + "\r\n";
+    }
+    disc.Write("articles/ru.txt", article);
+    std::string pictures;
+    for (const char* name : {"shots/one.bmp", "shots/two.bmp"}) {
+        disc.Write(name, "");
+        EXPECT_TRUE(QImage(40, 30, QImage::Format_RGB32)
+                        .save(QString::fromStdString((disc.Root() / name).string()), "BMP"));
+        pictures += std::string("[") + name + "]\n";
+    }
+    disc.WriteContent("shots/list.il", pictures);
+    disc.WriteContent("data/item.d",
+                      std::string("[Game]\nTitleA=Game\nInfoB=Long\nCaptionC=EXIT\n") +
+                          (withArticle ? "article=articles\\ru.txt\n" : "") +
+                          "imagelist=shots\\list.il\n");
+    QPointer<ItemFormUnit::TItemForm> page =
+        ItemFormUnit::CreateItemPage(nullptr, "data\\item.d", "Game");
+    page->show();
+    return page;
+}
+
+// Presses the button of that name as a reader does.
+void Press(QWidget& form, const QString& name) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&form);
+    QAccessibleInterface* control = nullptr;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (root->child(i)->role() == QAccessible::Button &&
+            root->child(i)->text(QAccessible::Name) == name) {
+            control = root->child(i);
+        }
+    }
+    ASSERT_NE(control, nullptr) << name.toStdString();
+    QAccessibleActionInterface* actions = control->actionInterface();
+    ASSERT_NE(actions, nullptr) << name.toStdString();
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The arrows act through their own handlers: the scroll arrows on the press,
+// stopping their repeat on the release; the gallery's on the click.
+TEST(Accessibility, ItemPageArrowsArePressedByNameAsTheMouseClicksThem) {
+    Testing::DiscFixture disc;
+    QPointer<ItemFormUnit::TItemForm> page = OpenItemPage(disc, true);
+    const struct {
+        const char* press;
+        int line;
+        const char* picture;
+    } rows[] = {{"Scroll down", 1, "Picture 1"},  {"Scroll down", 2, "Picture 1"},
+                {"Scroll up", 1, "Picture 1"},    {"Next picture", 1, "Picture 2"},
+                {"Next picture", 1, "Picture 2"}, {"Previous picture", 1, "Picture 1"}};
+    for (const auto& row : rows) {
+        Press(*page, row.press);
+        EXPECT_EQ(ItemFormUnit::ArticleLine, row.line) << row.press;
+        EXPECT_EQ(page->ArticleText->TopLine(), row.line) << row.press;
+        EXPECT_FALSE(page->ScrollTimer->Enabled()) << row.press;
+        EXPECT_EQ(Count(Tree(*page), {QAccessible::Graphic, row.picture}), 1) << row.press;
+    }
+    delete page;
+}
+
+TEST(Accessibility, ItemPageArticleIsAReadOnlyDocumentAndHidesTheLongDescription) {
+    for (const bool withArticle : {true, false}) {
+        Testing::DiscFixture disc;
+        QPointer<ItemFormUnit::TItemForm> page = OpenItemPage(disc, withArticle);
+        const std::vector<Node> tree = Tree(*page);
+        EXPECT_EQ(Count(tree, {QAccessible::StaticText, "Long"}), withArticle ? 0 : 1);
+        EXPECT_EQ(Count(tree, {QAccessible::StaticText, "Game"}), 1);
+        if (withArticle) {
+            QAccessibleInterface* article =
+                QAccessible::queryAccessibleInterface(page->ArticleText->Widget());
+            ASSERT_NE(article, nullptr);
+            EXPECT_EQ(article->role(), QAccessible::Document);
+            EXPECT_TRUE(article->state().readOnly);
+            EXPECT_FALSE(article->state().editable);
+            EXPECT_FALSE(article->state().focusable);
+            QAccessibleTextInterface* text = article->textInterface();
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->text(0, 6), kHello);
+            EXPECT_EQ(text->text(0, 13), kHello + "\nline 2");
+            EXPECT_EQ(text->text(text->characterCount() - 3, text->characterCount()), "40\n");
+        }
+        delete page;
+    }
+}
+
+TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {
+    Testing::DiscFixture disc;
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=about.d\nComment=c1\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/about.d", std::string("[about]\ninfoA=") + kGamesCp1251 +
+                                          "\ninfoB=" + kHelloCp1251 + "\n");
+    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+                                [](Ui::TForm*, const std::string&, const std::string&) {}});
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    ASSERT_NE(AboutFormUnit::AboutForm, nullptr);
+    const std::vector<Node> tree = Tree(*AboutFormUnit::AboutForm);
+    for (const Node& row :
+         {Node{QAccessible::StaticText, kGames}, Node{QAccessible::StaticText, kHello}}) {
+        EXPECT_EQ(Count(tree, row), 1) << row.name.toStdString();
+    }
+    delete MainFormUnit::MainForm;
+    MainFormUnit::MainForm = nullptr;
+    MainFormUnit::CurrentPage = nullptr;
+}
+
+TEST(Accessibility, ListPageTellsItsTitleAndTheLitEntryAsAButtonThatOpensIt) {
+    Testing::DiscFixture disc;
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/games.d", std::string("[@Main]\nTitle=") + kGamesCp1251 + "\n[" +
+                                          kHelloCp1251 + "]\nActionC=1\nActionA=a.txt\n");
+    std::vector<std::string> launched;
+    SysReq::SetLauncher([&](const std::string& program, const std::vector<std::string>& arguments,
+                            const std::string&) {
+        const std::string file = arguments.empty() ? program : arguments.back();
+        launched.push_back(std::filesystem::path(file).filename().string());
+    });
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    MainFormUnit::CurrentAction.Parameter = "games.d";
+    Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
+    page.show();
+    const struct {
+        std::function<void()> act;
+        Node lit;
+        int count;
+    } rows[] = {{[] {}, {QAccessible::Button, kHello}, 0},
+                {[&] {
+                     Testing::FormProbe(page).Move({30, 60});
+                 },
+                 {QAccessible::Button, kHello},
+                 1}};
+    for (const auto& row : rows) {
+        row.act();
+        const std::vector<Node> tree = Tree(page);
+        EXPECT_EQ(Count(tree, {QAccessible::StaticText, kGames}), 1);
+        EXPECT_EQ(Count(tree, row.lit), row.count);
+        for (const Node& node : tree) {
+            EXPECT_FALSE(node.name.contains("@Main"));
+        }
+    }
+    Press(page, kHello);
+    EXPECT_EQ(launched, std::vector<std::string>{"a.txt"});
+    SysReq::SetLauncher(nullptr);
+    delete MainFormUnit::MainForm;
+    MainFormUnit::MainForm = nullptr;
 }
 
 }  // namespace
