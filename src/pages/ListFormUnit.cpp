@@ -169,6 +169,38 @@ void TListForm::BuildControls() {
     SelectedLabel->SetCursor(Assets::kOwnCursor);
     SelectedLabel->SetVisible(false);
     SelectedLabel->OnClick = [this](Ui::TComponent* sender) { SelectedLabelClick(sender); };
+    // Readers are told of every entry in the columns: the lit one is among
+    // them.
+    SelectedLabel->SetAccessibleIgnored(true);
+    TellReadersOfEntries(*ItemListA, kFirstIndexA);
+    TellReadersOfEntries(*ItemListB, kFirstIndexB);
+}
+
+// A reader presses an entry as the keyboard does: lit, then clicked.
+void TListForm::TellReadersOfEntries(Ui::TLabel& column, int firstIndex) {
+    column.AccessibleParts = [this, &column, firstIndex] {
+        return ColumnParts(column, firstIndex);
+    };
+    column.PressAccessiblePart = [this, firstIndex](int part) {
+        HoverEntry(firstIndex + part);
+        ClickControl(*SelectedLabel);
+    };
+}
+
+// The column's entries, each on its line, named as the column draws them.
+std::vector<Ui::TControl::TAccessiblePart> TListForm::ColumnParts(const Ui::TLabel& column,
+                                                                  int firstIndex) const {
+    std::vector<Ui::TControl::TAccessiblePart> parts;
+    const int pitch = LinePitch(column.Font().Height());
+    const auto begin = static_cast<std::size_t>(firstIndex);
+    const std::size_t end = std::min(EntryList.size(), begin + kLinesPerColumn);
+    for (std::size_t index = begin; index < end; ++index) {
+        const int line = static_cast<int>(index - begin);
+        parts.push_back(
+            {Ui::ReadableText(EntryList[index], column.Font().Charset(), column.Font().Name()),
+             QRect(0, pitch * line, column.Width(), pitch)});
+    }
+    return parts;
 }
 
 void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
@@ -286,7 +318,8 @@ void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
     }
     if (next >= kFirstIndexA && next < count) {
         HoverEntry(next);
-        SelectByKeyboard(*SelectedLabel);
+        const bool toB = next >= kFirstIndexB;
+        SelectByKeyboard(toB ? *ItemListB : *ItemListA, next - (toB ? kFirstIndexB : kFirstIndexA));
     }
     Key = 0;
 }

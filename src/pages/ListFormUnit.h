@@ -39,6 +39,9 @@ class TListForm : public Ui::TForm {
     Ui::TLabel* AddColumn(std::string name, int left);
     void HoverColumn(const Ui::TLabel& column, int y, int firstIndex);
     void HoverEntry(int index);
+    std::vector<Ui::TControl::TAccessiblePart> ColumnParts(const Ui::TLabel& column,
+                                                           int firstIndex) const;
+    void TellReadersOfEntries(Ui::TLabel& column, int firstIndex);
 
     // The file the page was built from; clicks read their entry from it
     // even after the menu's current entry has moved on.

@@ -2,8 +2,10 @@
 
 #include <QTextEdit>
 #include <QWindow>
+#include <optional>
 
 #include "ui/DocumentAccessible.h"
+#include "ui/TApplication.h"
 #include "ui/TForm.h"
 #include "ui/TRichEdit.h"
 #include "ui/TWinControl.h"
@@ -12,13 +14,15 @@ namespace Ui {
 
 namespace {
 
-// A drawn control that acts as a button can be pressed by a reader: the
-// press runs what a click of the mouse runs.
+// A drawn control, or one part of it, as a reader sees it. One that acts as
+// a button can be pressed: the press runs what a click of the mouse runs, or
+// what the control's page does for a pressed part.
 class ControlAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    explicit ControlAccessible(TControl& control) : control_(control) {}
+    ControlAccessible(TControl& control, int part) : control_(control), part_(part) {}
 
-    bool isValid() const override { return true; }
+    // A part the control no longer draws is told of no more.
+    bool isValid() const override { return part_ < 0 || Part().has_value(); }
     // A drawn control is no object of its own. Naming its form here would
     // make Qt hand out this interface for the form.
     QObject* object() const override { return nullptr; }
@@ -33,43 +37,71 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? control_.AccessibleName() : QString();
+        if (t != QAccessible::Name) {
+            return QString();
+        }
+        if (part_ < 0) {
+            return control_.AccessibleName();
+        }
+        const auto part = Part();
+        return part ? part->name : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        const QRect bounds = control_.BoundsRect();
+        const auto part = Part();
+        const QRect bounds =
+            part ? part->bounds.translated(control_.BoundsRect().topLeft()) : control_.BoundsRect();
         return QRect(control_.Form().mapToGlobal(bounds.topLeft()), bounds.size());
     }
-    QAccessible::Role role() const override { return control_.AccessibleRole(); }
+    QAccessible::Role role() const override {
+        return part_ < 0 ? control_.AccessibleRole() : QAccessible::Button;
+    }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !control_.Visible() || !control_.Form().isVisible();
-        if (control_.AccessibleRole() != QAccessible::Button) {
+        if (role() != QAccessible::Button) {
             state.readOnly = true;
         } else {
             state.focusable = true;
         }
-        state.focused = control_.Form().KeyboardSelection() == &control_;
+        state.focused = control_.Form().KeyboardSelection() == &control_ &&
+                        control_.Form().KeyboardPart() == part_;
         return state;
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ActionInterface &&
-            control_.AccessibleRole() == QAccessible::Button) {
+        if (type == QAccessible::ActionInterface && role() == QAccessible::Button) {
             return static_cast<QAccessibleActionInterface*>(this);
         }
         return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && control_.Visible()) {
+        if (actionName != pressAction() || !control_.Visible()) {
+            return;
+        }
+        if (part_ < 0) {
             control_.Form().ClickControl(control_);
+        } else if (const auto press = control_.PressAccessiblePart; press && Part()) {
+            Guarded([&] { press(part_); });
         }
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
+    std::optional<TControl::TAccessiblePart> Part() const {
+        if (part_ < 0 || !control_.AccessibleParts) {
+            return std::nullopt;
+        }
+        const std::vector<TControl::TAccessiblePart> parts = control_.AccessibleParts();
+        if (static_cast<std::size_t>(part_) >= parts.size()) {
+            return std::nullopt;
+        }
+        return parts[static_cast<std::size_t>(part_)];
+    }
+
     TControl& control_;
+    const int part_;
 };
 
 }  // namespace
@@ -96,15 +128,27 @@ TForm* FormAccessible::Form() const {
     return static_cast<TForm*>(widget());
 }
 
-QAccessibleInterface* FormAccessible::Of(TControl& control) {
-    if (control.accessibleId_ == 0) {
-        control.accessibleId_ =
-            QAccessible::registerAccessibleInterface(new ControlAccessible(control));
+QAccessibleInterface* FormAccessible::Of(TControl& control, int part) {
+    QAccessible::Id* id = &control.accessibleId_;
+    if (part >= 0) {
+        if (control.partIds_.size() <= static_cast<std::size_t>(part)) {
+            control.partIds_.resize(static_cast<std::size_t>(part) + 1, 0);
+        }
+        id = &control.partIds_[static_cast<std::size_t>(part)];
     }
-    return QAccessible::accessibleInterface(control.accessibleId_);
+    if (*id == 0) {
+        *id = QAccessible::registerAccessibleInterface(new ControlAccessible(control, part));
+    }
+    return QAccessible::accessibleInterface(*id);
 }
 
 void FormAccessible::Forget(TControl& control) {
+    for (const QAccessible::Id id : control.partIds_) {
+        if (id != 0) {
+            QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+    control.partIds_.clear();
     if (control.accessibleId_ != 0) {
         QAccessible::deleteAccessibleInterface(control.accessibleId_);
         control.accessibleId_ = 0;
@@ -120,6 +164,11 @@ std::vector<QAccessibleInterface*> FormAccessible::Children() const {
         if (control->IsWindowed()) {
             if (QWidget* widget = static_cast<TWinControl&>(*control).Widget()) {
                 children.push_back(QAccessible::queryAccessibleInterface(widget));
+            }
+        } else if (control->AccessibleParts) {
+            const auto parts = static_cast<int>(control->AccessibleParts().size());
+            for (int part = 0; part < parts; ++part) {
+                children.push_back(Of(*control, part));
             }
         } else if (control->AccessibleRole() != QAccessible::NoRole) {
             children.push_back(Of(*control));
@@ -151,13 +200,13 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* FormAccessible::focusChild() const {
     if (TControl* selected = Form()->KeyboardSelection()) {
-        return Of(*selected);
+        return Of(*selected, Form()->KeyboardPart());
     }
     return QAccessibleWidget::focusChild();
 }
 
-void FormAccessible::AnnounceFocus(TControl& control) {
-    QAccessibleEvent event(Of(control), QAccessible::Focus);
+void FormAccessible::AnnounceFocus(TControl& control, int part) {
+    QAccessibleEvent event(Of(control, part), QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -25,14 +25,14 @@ class FormAccessible : public QAccessibleWidget {
     // The control the keyboard selected, else the widget with the focus.
     QAccessibleInterface* focusChild() const override;
 
-    // The interface of a drawn control, made once and kept until the control
-    // goes.
-    static QAccessibleInterface* Of(TControl& control);
+    // The interface of a drawn control, or of one of its parts, made once and
+    // kept until the control goes.
+    static QAccessibleInterface* Of(TControl& control, int part = -1);
     static void Forget(TControl& control);
 
     // Tells screen readers that the keyboard moved the selection to a drawn
-    // control, as a focus event on it.
-    static void AnnounceFocus(TControl& control);
+    // control, or a part of it, as a focus event on it.
+    static void AnnounceFocus(TControl& control, int part = -1);
 
   private:
     TForm* Form() const;

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "ui/TComponent.h"
 
@@ -59,6 +61,16 @@ class TControl : public TComponent {
     // holds the focus out of sight, is kept from readers.
     bool AccessibleIgnored() const { return accessibleIgnored_; }
     void SetAccessibleIgnored(bool ignored) { accessibleIgnored_ = ignored; }
+    // A control that draws several entries, such as a list column drawn as
+    // one label, is told to readers entry by entry: each part a button named
+    // and placed within the control, which a reader presses through
+    // PressAccessiblePart.
+    struct TAccessiblePart {
+        QString name;
+        QRect bounds;
+    };
+    std::function<std::vector<TAccessiblePart>()> AccessibleParts;
+    std::function<void(int part)> PressAccessiblePart;
 
     virtual bool IsWindowed() const { return false; }
     // Drawn controls paint themselves into the form's painter, in form
@@ -87,6 +99,8 @@ class TControl : public TComponent {
     bool accessibleIgnored_ = false;
     // The drawn control's interface, made when a reader first asks for it.
     QAccessible::Id accessibleId_ = 0;
+    // Its parts' interfaces, made as readers ask for them.
+    std::vector<QAccessible::Id> partIds_;
 };
 
 }  // namespace Ui

@@ -399,9 +399,10 @@ bool TForm::PassKeyToOwner(const QKeyEvent& event) {
     return true;
 }
 
-void TForm::SelectByKeyboard(TControl& control) {
+void TForm::SelectByKeyboard(TControl& control, int part) {
     keyboardSelection_ = &control;
-    FormAccessible::AnnounceFocus(control);
+    keyboardPart_ = part;
+    FormAccessible::AnnounceFocus(control, part);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

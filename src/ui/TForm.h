@@ -119,10 +119,12 @@ class TForm : public QWidget, public TComponent {
     // Runs OnKeyDown for a key pressed anywhere in the form, its windowed
     // controls included, before they see it; true when the handler used it.
     bool KeyDown(const QKeyEvent& event);
-    // The control the keyboard has just lit, told to screen readers as the
-    // one that has the focus, until the pointer moves over the form.
-    void SelectByKeyboard(TControl& control);
+    // The control the keyboard has just lit, or the part of it, told to
+    // screen readers as the one that has the focus, until the pointer moves
+    // over the form.
+    void SelectByKeyboard(TControl& control, int part = -1);
     TControl* KeyboardSelection() const { return keyboardSelection_; }
+    int KeyboardPart() const { return keyboardPart_; }
     // A left press and release in the middle of a control without the
     // pointer, for the keyboard: the control's press, click and release
     // handlers, in the mouse's order and with its rules.
@@ -170,6 +172,7 @@ class TForm : public QWidget, public TComponent {
     QEventLoop* modalLoop_ = nullptr;
     TControl* capture_ = nullptr;
     TControl* keyboardSelection_ = nullptr;
+    int keyboardPart_ = -1;
     bool clickArmed_ = false;
     CursorPlayer cursorPlayer_;
     const void* prefaultedPixels_ = nullptr;

@@ -245,13 +245,21 @@ TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {
     MainFormUnit::CurrentPage = nullptr;
 }
 
-TEST(Accessibility, ListPageTellsItsTitleAndTheLitEntryAsAButtonThatOpensIt) {
+// Every entry of both columns is a button named by its decoded name, lit or
+// not, and told once; pressing one lights it and opens it as Enter does.
+TEST(Accessibility, ListPageTellsItsTitleAndEveryEntryAsAButtonThatOpensIt) {
     Testing::DiscFixture disc;
     disc.WriteContent("data/menus.d",
                       "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
                       "[Main]\nActiveMenuItem=1\n");
-    disc.WriteContent("data/games.d", std::string("[@Main]\nTitle=") + kGamesCp1251 + "\n[" +
-                                          kHelloCp1251 + "]\nActionC=1\nActionA=a.txt\n");
+    std::string games = std::string("[@Main]\nTitle=") + kGamesCp1251 + "\n[" + kHelloCp1251 +
+                        "]\nActionC=1\nActionA=a.txt\n";
+    // 20 more entries reach into the second column.
+    for (int n = 10; n < 30; ++n) {
+        games +=
+            "[Game " + std::to_string(n) + "]\nActionC=1\nActionA=g" + std::to_string(n) + ".txt\n";
+    }
+    disc.WriteContent("data/games.d", games);
     std::vector<std::string> launched;
     SysReq::SetLauncher([&](const std::string& program, const std::vector<std::string>& arguments,
                             const std::string&) {
@@ -262,27 +270,33 @@ TEST(Accessibility, ListPageTellsItsTitleAndTheLitEntryAsAButtonThatOpensIt) {
     MainFormUnit::CurrentAction.Parameter = "games.d";
     Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
     page.show();
-    const struct {
-        std::function<void()> act;
-        Node lit;
-        int count;
-    } rows[] = {{[] {}, {QAccessible::Button, kHello}, 0},
-                {[&] {
-                     Testing::FormProbe(page).Move({30, 60});
-                 },
-                 {QAccessible::Button, kHello},
-                 1}};
-    for (const auto& row : rows) {
-        row.act();
+    const std::function<void()> acts[] = {[] {}, [&] { Testing::FormProbe(page).Move({30, 60}); }};
+    for (const auto& act : acts) {
+        act();
         const std::vector<Node> tree = Tree(page);
         EXPECT_EQ(Count(tree, {QAccessible::StaticText, kGames}), 1);
-        EXPECT_EQ(Count(tree, row.lit), row.count);
+        for (const QString& entry :
+             {kHello, QStringLiteral("Game 10"), QStringLiteral("Game 29")}) {
+            EXPECT_EQ(Count(tree, {QAccessible::Button, entry}), 1) << entry.toStdString();
+        }
         for (const Node& node : tree) {
             EXPECT_FALSE(node.name.contains("@Main"));
+            if (node.role == QAccessible::StaticText) {
+                EXPECT_EQ(node.name, kGames) << "a column told as one text";
+            }
         }
     }
+    // The first entry of the second column lies at its top.
+    QAccessibleInterface* inB = Find(page, "Game 29");
+    ASSERT_NE(inB, nullptr);
+    EXPECT_EQ(inB->rect().topLeft(), page.mapToGlobal(QPoint(256, 56)));
+    // The last of the first column's nineteen, 17 pixels a line.
+    QAccessibleInterface* lastInA = Find(page, "Game 28");
+    ASSERT_NE(lastInA, nullptr);
+    EXPECT_EQ(lastInA->rect().topLeft(), page.mapToGlobal(QPoint(16, 56 + 18 * 17)));
     Press(page, kHello);
-    EXPECT_EQ(launched, std::vector<std::string>{"a.txt"});
+    Press(page, "Game 28");
+    EXPECT_EQ(launched, (std::vector<std::string>{"a.txt", "g28.txt"}));
     SysReq::SetLauncher(nullptr);
     delete MainFormUnit::MainForm;
     MainFormUnit::MainForm = nullptr;
