@@ -21,6 +21,9 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick python3 python3-xlib
   # a real window manager for the end-to-end tests that need one
   openbox
+  # the screen reader's end-to-end test: a session bus, the accessibility bus
+  # and registry it starts, and the AT-SPI client library for Python
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
   # the desktop opener the shell hands documents, folders and addresses to
   xdg-utils
   # free fonts behind the substitution table
