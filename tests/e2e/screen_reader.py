@@ -31,6 +31,8 @@ ITEM_TITLE = "Ледяной рубеж"
 ITEM_BUTTONS = ["ПЕЧАТЬ", "INSTALL", "НАЗАД"]
 ARTICLE_PHRASE = "Главный враг здесь не армия соседнего княжества, а мороз."
 
+# What a screen reader hears of focus moves.
+FOCUS_EVENTS = ("object:state-changed:focused", "focus:")
 focus_events = []
 
 
@@ -51,7 +53,7 @@ def wait_for(what, check, seconds=10):
             return value
         if time.monotonic() > deadline:
             fail(f"{what} within {seconds} s")
-        context.iteration(False) or time.sleep(0.05)
+        time.sleep(0.05)
 
 
 def children(node):
@@ -111,10 +113,12 @@ def start_screen_reader(ready_file):
     # bus, as the first assistive program does on a desktop.
     Atspi.get_desktop(0)
     listener = Atspi.EventListener.new(on_focus)
-    for event in ("object:state-changed:focused", "focus:"):
+    for event in FOCUS_EVENTS:
         listener.register(event)
     # What a screen reader sets when it starts; toolkits read it to decide
-    # whether to expose their widgets.
+    # whether to expose their widgets. Debian's bus launcher reports it on
+    # already when no desktop settings say otherwise; setting it keeps the
+    # run true where they do.
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     session.call_sync(
         "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
@@ -132,10 +136,9 @@ def check_main_menu():
     if sorted(buttons) != sorted(MENU + ["Exit"]):
         fail(f"the menu's buttons are {buttons}, expected {MENU + ['Exit']}")
     print("ok: the menu's shown entries and the exit are buttons named by their captions")
-    return menu
 
 
-def check_keyboard_focus(menu):
+def check_keyboard_focus():
     # A key sent before a window has the keyboard goes nowhere.
     wait_for("no window of the shell is active",
              lambda: any(has_state(f, Atspi.StateType.ACTIVE) for f in frames().values()))
@@ -174,10 +177,12 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     listener = start_screen_reader(sys.argv[1])
-    menu = check_main_menu()
-    check_keyboard_focus(menu)
+    check_main_menu()
+    check_keyboard_focus()
     check_item_page()
-    del listener
+    # Held to here: a listener that is freed hears nothing more.
+    for event in FOCUS_EVENTS:
+        listener.deregister(event)
 
 
 if __name__ == "__main__":
