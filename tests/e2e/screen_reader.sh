@@ -13,16 +13,19 @@ scratch+=("$work")
 
 # A session bus of our own: the accessibility bus it starts by activation
 # lives as long as it does, and ends with it. It is started after Xvfb so
-# that the accessibility bus learns the display.
+# that the accessibility bus learns the display. The screen reader is ended
+# too when the run fails before it is done.
 bus=
-stop_bus() {
+reader=
+stop_session() {
+  [ -n "$reader" ] && kill "$reader" 2>/dev/null || true
   cleanup
   if [ -n "$bus" ]; then
     kill "$bus" 2>/dev/null || true
     wait "$bus" 2>/dev/null || true
   fi
 }
-trap stop_bus EXIT
+trap stop_session EXIT
 
 start_xvfb 1024x768
 # A window manager gives the keyboard to the shell's windows, as a desktop
@@ -39,5 +42,8 @@ export DBUS_SESSION_BUS_ADDRESS
 reader=$!
 wait_for_file "$work/ready" 10 || fail "the screen reader did not start"
 start_shell
-wait "$reader" || fail "the screen reader's checks failed"
+status=0
+wait "$reader" || status=$?
+reader=
+[ "$status" -eq 0 ] || fail "the screen reader's checks failed"
 stop_shell
