@@ -77,9 +77,17 @@ QAccessible::Role TLabel::AccessibleRole() const {
     return OnClick ? QAccessible::Button : QAccessible::StaticText;
 }
 
+// The caption's line breaks are carriage returns, as the old platform drew
+// them; readers take line ends.
 QString TLabel::AccessibleName() const {
     const QString name = TControl::AccessibleName();
-    return name.isEmpty() ? Text() : name;
+    if (!name.isEmpty()) {
+        return name;
+    }
+    QString text = Text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
 }
 
 int TLabel::RowHeight(const QFontMetrics& metrics) const {

@@ -229,15 +229,16 @@ TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {
     disc.WriteContent("data/menus.d",
                       "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=about.d\nComment=c1\n"
                       "[Main]\nActiveMenuItem=1\n");
+    // A "|" breaks the line: readers are told of it as a line end.
     disc.WriteContent("data/about.d", std::string("[about]\ninfoA=") + kGamesCp1251 +
-                                          "\ninfoB=" + kHelloCp1251 + "\n");
+                                          "\ninfoB=" + kHelloCp1251 + "|" + kHelloCp1251 + "\n");
     MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
                                 [](Ui::TForm*, const std::string&, const std::string&) {}});
     Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
     ASSERT_NE(AboutFormUnit::AboutForm, nullptr);
     const std::vector<Node> tree = Tree(*AboutFormUnit::AboutForm);
-    for (const Node& row :
-         {Node{QAccessible::StaticText, kGames}, Node{QAccessible::StaticText, kHello}}) {
+    for (const Node& row : {Node{QAccessible::StaticText, kGames},
+                            Node{QAccessible::StaticText, kHello + "\n" + kHello}}) {
         EXPECT_EQ(Count(tree, row), 1) << row.name.toStdString();
     }
     delete MainFormUnit::MainForm;
