@@ -78,6 +78,18 @@ enlarged_shows() {
   within "$(error "$out/enlarged.png" "$out/enlarged-expected.png")" 0.02
 }
 
+# screen_shows FACTOR NAME WHAT REGION...: keeps the unscaled screen as
+# NAME; at factor 2 waits until the reduced screen matches it.
+screen_shows() {
+  local f=$1 name=$2 what=$3
+  shift 3
+  if [ "$f" -eq 1 ]; then
+    shoot 1 "$name"
+  else
+    wait_until 5 matches "$name" "$@" || fail "x2: $what differs"
+  fi
+}
+
 # run FACTOR: the same steps at a scale factor; at 2 each screen must match
 # the unscaled run's.
 run() {
@@ -96,41 +108,28 @@ run() {
   xdotool mousemove $((252 * f)) $((243 * f))
   wait_for_colour $((200 * f)) $((232 * f)) $((107 * f)) $((23 * f)) "$gold" ||
     fail "x$f: hovering entry 2 did not light its caption"
-  if [ "$f" -eq 1 ]; then
-    shoot 1 main
-  else
-    wait_until 5 matches main "${main_regions[@]}" || fail "x2: the main window differs"
-  fi
+  screen_shows "$f" main "the main window" "${main_regions[@]}"
 
   xdotool click 1
   wait_for_window "ListForm" 5 >/dev/null || fail "x$f: the games list did not open"
   xdotool mousemove $((360 * f)) $((537 * f))
   wait_for_colour $((340 * f)) $((529 * f)) $((200 * f)) $((17 * f)) "$gold" ||
     fail "x$f: the list entry did not light up"
-  if [ "$f" -eq 1 ]; then
-    shoot 1 list
-  else
-    wait_until 5 matches list "${list_regions[@]}" || fail "x2: the list page differs"
-  fi
+  screen_shows "$f" list "the list page" "${list_regions[@]}"
 
   xdotool click 1
   wait_for_window "Item Page" 5 >/dev/null || fail "x$f: the item page did not open"
   if [ "$f" -eq 1 ]; then
     wait_until 5 frame_shows || fail "x1: the item page does not show its picture"
-    shoot 1 item
-  else
-    wait_until 5 matches item "${item_regions[@]}" || fail "x2: the item page differs"
   fi
+  screen_shows "$f" item "the item page" "${item_regions[@]}"
 
   # A held press on the picture shows it enlarged.
   xdotool mousemove $((692 * f)) $((234 * f)) mousedown 1
   if [ "$f" -eq 1 ]; then
     wait_until 5 enlarged_shows || fail "x1: the pressed picture is not shown enlarged"
-    shoot 1 enlarged
-  else
-    wait_until 5 matches enlarged "${enlarged_regions[@]}" ||
-      fail "x2: the enlarged picture differs"
   fi
+  screen_shows "$f" enlarged "the enlarged picture" "${enlarged_regions[@]}"
   xdotool mouseup 1
   stop_shell
   stop_xvfb

@@ -1086,6 +1086,27 @@ TEST_F(ItemScroll, TheBoxTakesNoFocusAndIgnoresTheWheel) {
 // scroll; the thumb stands at Trunc(line x 336 / 169) + 21.
 enum class WheelFrom { Top, End, LastPicture };
 
+// Drags the thumb from its top to below the column: the article's end.
+void DragThumbToTheEnd(Testing::FormProbe& probe) {
+    probe.Move(QPoint(362, 25));
+    probe.Press(QPoint(362, 25));
+    probe.Move(QPoint(362, 400));
+    probe.Release(QPoint(362, 400));
+}
+
+// Brings a page of 200 lines and three pictures to where a row starts.
+void StartFrom(WheelFrom from, Testing::FormProbe& probe, const char* what) {
+    if (from == WheelFrom::End) {
+        DragThumbToTheEnd(probe);
+        EXPECT_EQ(ItemFormUnit::ArticleLine, 169) << what;
+    }
+    if (from == WheelFrom::LastPicture) {
+        probe.Click(kOnNext);
+        probe.Click(kOnNext);
+        EXPECT_EQ(ItemFormUnit::PictureNo, 3) << what;
+    }
+}
+
 struct WheelCase {
     const char* what;
     WheelFrom from;
@@ -1170,18 +1191,7 @@ TEST_F(ItemScroll, TheWheelScrollsTheArticleAndFlipsTheGallery) {
         TItemForm& item =
             Open("article=articles\\lines.txt\nimagelist=shots\\three.il\nCaptionA=A\n");
         Testing::FormProbe probe(item);
-        if (row.from == WheelFrom::End) {
-            probe.Move(QPoint(362, 25));
-            probe.Press(QPoint(362, 25));
-            probe.Move(QPoint(362, 400));
-            probe.Release(QPoint(362, 400));
-            ASSERT_EQ(ItemFormUnit::ArticleLine, 169) << row.what;
-        }
-        if (row.from == WheelFrom::LastPicture) {
-            probe.Click(kOnNext);
-            probe.Click(kOnNext);
-            ASSERT_EQ(ItemFormUnit::PictureNo, 3) << row.what;
-        }
+        StartFrom(row.from, probe, row.what);
         const int lineBefore = ItemFormUnit::ArticleLine;
         const int topLineBefore = item.ArticleText->TopLine();
         for (const int turn : row.turns) {
@@ -1256,31 +1266,17 @@ TEST_F(ItemScroll, KeysScrollTheArticleAndFlipTheGalleryAsTheArrowsDo) {
     disc.Write("articles/lines.txt", ArticleOfLines(200));
     disc.WriteContent("shots/three.il",
                       "[shots\\wide.bmp]\n[shots\\small.jpg]\n[shots\\tiny.bx]\n");
-    const auto dragToTheEnd = [](Testing::FormProbe& probe) {
-        probe.Move(QPoint(362, 25));
-        probe.Press(QPoint(362, 25));
-        probe.Move(QPoint(362, 400));
-        probe.Release(QPoint(362, 400));
-    };
     int endTopLine = 0;
     {
         TItemForm& item = Open("article=articles\\lines.txt\n");
         Testing::FormProbe probe(item);
-        dragToTheEnd(probe);
+        DragThumbToTheEnd(probe);
         endTopLine = item.ArticleText->TopLine();
     }
     for (const KeyScrollCase& row : rows) {
         TItemForm& item = Open("article=articles\\lines.txt\nimagelist=shots\\three.il\n");
         Testing::FormProbe probe(item);
-        if (row.from == WheelFrom::End) {
-            dragToTheEnd(probe);
-            ASSERT_EQ(ItemFormUnit::ArticleLine, 169) << row.what;
-        }
-        if (row.from == WheelFrom::LastPicture) {
-            probe.Click(kOnNext);
-            probe.Click(kOnNext);
-            ASSERT_EQ(ItemFormUnit::PictureNo, 3) << row.what;
-        }
+        StartFrom(row.from, probe, row.what);
         const int lineBefore = ItemFormUnit::ArticleLine;
         const int topLineBefore = item.ArticleText->TopLine();
         for (const Qt::Key key : row.keys) {
