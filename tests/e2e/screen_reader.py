@@ -30,6 +30,9 @@ MENU = ["ABOUT", "ИГРЫ", "DEMOS", "ХИТ", "WEB", "АВТОРЫ"]
 ITEM_TITLE = "Ледяной рубеж"
 ITEM_BUTTONS = ["ПЕЧАТЬ", "INSTALL", "НАЗАД"]
 ARTICLE_PHRASE = "Главный враг здесь не армия соседнего княжества, а мороз."
+# Some entries of the games list, sample-disc/data/games.d, a few of them in
+# its second column.
+LIST_ENTRIES = ["Starfall Legacy", "Ледяной рубеж", "1944: Бастион", "Ящик Пандоры"]
 
 # What a screen reader hears of focus moves.
 FOCUS_EVENTS = ("object:state-changed:focused", "focus:")
@@ -170,7 +173,42 @@ def check_item_page():
             article += Atspi.Text.get_text(child, 0, -1)
     if ARTICLE_PHRASE not in article:
         fail(f"no text on the item page holds the article's phrase {ARTICLE_PHRASE!r}")
+    if not named(page, Atspi.Role.DOCUMENT_FRAME):
+        fail("the article is not told of as a document")
     print("ok: the item page reads out its title, buttons, picture and article")
+    # The back button pressed as a reader presses it closes the page.
+    press(page, ITEM_BUTTONS[-1])
+    wait_for("pressing the back button did not close the item page",
+             lambda: "Item Page" not in frames(), 10)
+    print("ok: a reader presses the back button and the page closes")
+
+
+def press(frame, name):
+    for child in children(frame):
+        if child is not None and child.get_name() == name:
+            action = child.get_action_iface()
+            if action is None or action.get_action_name(0) != "Press":
+                fail(f"{name} cannot be pressed")
+            action.do_action(0)
+            return
+    fail(f"nothing named {name} to press")
+
+
+def check_list_page():
+    # The keyboard is back on the menu, at entry 4.
+    key("Up", "Up", "Return")
+    page = wait_for("Enter on the games entry did not open its list",
+                    lambda: frames().get("ListForm"), 10)
+    entries = named(page, Atspi.Role.PUSH_BUTTON)
+    for entry in LIST_ENTRIES:
+        if entry not in entries:
+            fail(f"the list's buttons are {entries}, no {entry}")
+    focus_events.clear()
+    key("Right", "Down")
+    source = wait_for("no focus event on the list", lambda: focus_events and focus_events[-1], 5)
+    if source.get_name() not in entries or not has_state(source, Atspi.StateType.FOCUSED):
+        fail(f"the focus went to {source.get_name()!r}, no entry of the list said focused")
+    print("ok: the list's entries are buttons, and the one Down lights has the focus")
 
 
 def main():
@@ -180,6 +218,7 @@ def main():
     check_main_menu()
     check_keyboard_focus()
     check_item_page()
+    check_list_page()
     # Held to here: a listener that is freed hears nothing more.
     for event in FOCUS_EVENTS:
         listener.deregister(event)

@@ -3,8 +3,10 @@
 # reader gets it: Qt's AT-SPI bridge on X11, the accessibility bus that the
 # session bus starts, and a client of its registry (screen_reader.py). The
 # menu lists its shown entries as buttons by caption, Down announces the
-# entry it lit as focused, and the item page opened by the keys reads out its
-# title, buttons, picture and article.
+# entry it lit as focused, the item page opened by the keys reads out its
+# title, buttons, picture and article as a document and closes when its back
+# button is pressed through the reader, and the games list tells each entry
+# as a button and announces the one the keyboard lights.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
