@@ -379,6 +379,11 @@ void TItemForm::FormCreate(TComponent* /*Sender*/) {
     } catch (...) {
     }
 
+    // Readers hear the page by its title, also as the page opens and the
+    // hidden button that keeps its keys takes the focus.
+    SetAccessibleName(TitleLabelA->AccessibleName());
+    FocusButton->Widget()->setAccessibleName(TitleLabelA->AccessibleName());
+
     MenuLabel01->SetCaption(item_.buttonA.caption.text);
     if (item_.buttonA.Shown()) {
         MenuLabel01->Show();
@@ -411,10 +416,12 @@ void TItemForm::FormClose(TComponent* /*Sender*/, Ui::TCloseAction& /*Action*/) 
 void TItemForm::LoadArticle(const std::string& fileName) {
     ArticleText->LoadFromFile(fileName);
     ArticleBox->Show();
-    // The box hides the long description from the eye for the page's life,
-    // so a reader is not told of it either. The titles it also covers stay
-    // told: they are the page's name, which a reader would otherwise lose.
-    InfoLabelB->SetAccessibleIgnored(true);
+    // The box hides the titles and descriptions from the eye for the page's
+    // life, so a reader is not told of them either; the page's name keeps the
+    // title.
+    for (Ui::TLabel* covered : {TitleLabelA, TitleLabelB, InfoLabelA, InfoLabelB}) {
+        covered->SetAccessibleIgnored(true);
+    }
     Ui::Application().ProcessMessagesWithoutInput();
     ArticleText->Show();
     FocusButton->Show();

@@ -64,6 +64,12 @@ TMainForm::TMainForm(Ui::TForm* owner) : Ui::TForm(owner) {
         FormClose(sender, action);
     };
     OnKeyDown = [this](Ui::TComponent* sender, int& key) { FormKeyDown(sender, key); };
+    // Handed back the keyboard, the menu tells readers where its selection is.
+    OnKeyboardGiven = [this](Ui::TComponent*) {
+        if (const int lit = LitEntry(); lit != 0) {
+            SelectByKeyboard(*MenuLabel(lit));
+        }
+    };
 }
 
 Ui::TShape* TMainForm::AddMenuBox(int tag) {
@@ -293,7 +299,7 @@ void TMainForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
         // keyboard to the right; it hands it back to the left.
         case Qt::Key_Right:
             if (CurrentPage != nullptr && CurrentPage->OnKeyDown) {
-                CurrentPage->activateWindow();
+                CurrentPage->GiveKeyboard();
             }
             break;
         default:

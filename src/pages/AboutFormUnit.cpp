@@ -62,6 +62,11 @@ void TAboutForm::FormCreate(Ui::TComponent* /*Sender*/) {
     // A missing key shows "###ERR" in its label, as it stands.
     InfoLabel->SetCaption(TextConversion::ConvertLineBreaks(page.infoA.text));
     Info2Label->SetCaption(TextConversion::ConvertLineBreaks(page.infoB.text));
+    // Readers hear the page by the menu entry that opened it.
+    if (const int entry = MainFormUnit::ActiveItem;
+        entry >= 1 && entry <= MainFormUnit::kMenuEntries) {
+        SetAccessibleName(MainFormUnit::MainForm->MenuLabel(entry)->AccessibleName());
+    }
 }
 
 void TAboutForm::FormCloseQuery(Ui::TComponent* /*Sender*/, bool& CanClose) {

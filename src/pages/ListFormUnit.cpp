@@ -111,6 +111,7 @@ TListForm::TListForm(Ui::TForm* owner) : Ui::TForm(owner) {
         FormClose(sender, action);
     };
     OnKeyDown = [this](Ui::TComponent* sender, int& key) { FormKeyDown(sender, key); };
+    OnKeyboardGiven = [this](Ui::TComponent*) { TakeKeyboard(); };
 }
 
 // Close is always refused, so the page's list goes when the page does.
@@ -208,6 +209,7 @@ void TListForm::FormCreate(Ui::TComponent* /*Sender*/) {
     listFile_ = MainFormUnit::PageFileName();
     DiscPages::ListPage page = DiscPages::ReadListPage(listFile_, EntryNameLess);
     ListTitle->SetCaption(page.title.text);
+    SetAccessibleName(ListTitle->AccessibleName());
 
     EntryList = std::move(page.entries);
     ItemListA->SetCaption(ColumnText(EntryList, kFirstIndexA));
@@ -300,7 +302,7 @@ void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
             break;
         case Qt::Key_Left:
             if (!inB) {
-                MainFormUnit::MainForm->activateWindow();
+                HandKeyboardBack();
                 Key = 0;
                 return;
             }
@@ -318,10 +320,29 @@ void TListForm::FormKeyDown(Ui::TComponent* /*Sender*/, int& Key) {
     }
     if (next >= kFirstIndexA && next < count) {
         HoverEntry(next);
-        const bool toB = next >= kFirstIndexB;
-        SelectByKeyboard(toB ? *ItemListB : *ItemListA, next - (toB ? kFirstIndexB : kFirstIndexA));
+        TakeKeyboard();
     }
     Key = 0;
+}
+
+// Given the keyboard, the page lights its first entry unless one is lit,
+// and tells readers which.
+void TListForm::TakeKeyboard() {
+    if (!SelectedLabel->Visible() && EntryList.size() > static_cast<std::size_t>(kFirstIndexA)) {
+        HoverEntry(kFirstIndexA);
+    }
+    if (SelectedLabel->Visible()) {
+        const bool inB = HoverIndex >= kFirstIndexB;
+        SelectByKeyboard(inB ? *ItemListB : *ItemListA,
+                         HoverIndex - (inB ? kFirstIndexB : kFirstIndexA));
+    }
+}
+
+// The keyboard goes back to the menu, and the entry it lit here goes out,
+// so that one entry is lit where Enter acts.
+void TListForm::HandKeyboardBack() {
+    SelectedLabel->Hide();
+    MainFormUnit::MainForm->GiveKeyboard();
 }
 
 // Lights an entry through the mouse's own path, at the top of its line.

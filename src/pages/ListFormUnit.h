@@ -42,6 +42,8 @@ class TListForm : public Ui::TForm {
     std::vector<Ui::TControl::TAccessiblePart> ColumnParts(const Ui::TLabel& column,
                                                            int firstIndex) const;
     void TellReadersOfEntries(Ui::TLabel& column, int firstIndex);
+    void TakeKeyboard();
+    void HandKeyboardBack();
 
     // The file the page was built from; clicks read their entry from it
     // even after the menu's current entry has moved on.

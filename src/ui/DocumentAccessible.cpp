@@ -30,6 +30,10 @@ QAccessible::State DocumentAccessible::state() const {
     return state;
 }
 
+QString DocumentAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? QStringLiteral("Article") : QAccessibleWidget::text(t);
+}
+
 // Paragraphs and the line breaks within them read as line ends.
 QString DocumentAccessible::text(int startOffset, int endOffset) const {
     const int count = characterCount();

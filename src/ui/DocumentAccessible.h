@@ -15,6 +15,11 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
+    // Named for what it is: the box has no caption of its own.
+    QString text(QAccessible::Text t) const override;
+    // Qt's widgets offer to take the focus, which the box must never have.
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
     // The text is read through the text interface; the box's viewport and
     // hidden scroll bars are no parts of the document.
     int childCount() const override { return 0; }
@@ -34,8 +39,6 @@ class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInter
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
     void scrollToSubstring(int, int) override {}
-
-    using QAccessibleWidget::text;
 
   private:
     QTextEdit* Box() const;

@@ -2,7 +2,9 @@
 
 #include <QTextEdit>
 #include <QWindow>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "ui/DocumentAccessible.h"
 #include "ui/TApplication.h"
@@ -76,8 +78,10 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
         return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
+    // Not while a modal window stands above the control's form: the mouse
+    // cannot press it then either.
     void doAction(const QString& actionName) override {
-        if (actionName != pressAction() || !control_.Visible()) {
+        if (actionName != pressAction() || !control_.Visible() || !control_.Form().TakesInput()) {
             return;
         }
         if (part_ < 0) {
@@ -155,12 +159,39 @@ void FormAccessible::Forget(TControl& control) {
     }
 }
 
+namespace {
+
+// A drawn control that neither says nor does anything, such as a label with
+// an empty caption or a picture no page names, would only be read out as
+// its kind.
+bool TellsNothing(const TControl& control) {
+    return !control.IsWindowed() && !control.AccessibleParts &&
+           control.AccessibleRole() != QAccessible::Button && control.AccessibleName().isEmpty();
+}
+
+// The controls a reader is told of, in reading order: row by row from the
+// top, left to right within a row.
+std::vector<TControl*> ToldControls(const TForm& form) {
+    std::vector<TControl*> told;
+    for (const auto& control : form.Controls()) {
+        if (control->Visible() && !control->AccessibleIgnored() &&
+            (control->IsWindowed() || control->AccessibleParts ||
+             control->AccessibleRole() != QAccessible::NoRole) &&
+            !TellsNothing(*control)) {
+            told.push_back(control.get());
+        }
+    }
+    std::stable_sort(told.begin(), told.end(), [](const TControl* a, const TControl* b) {
+        return std::pair(a->Top(), a->Left()) < std::pair(b->Top(), b->Left());
+    });
+    return told;
+}
+
+}  // namespace
+
 std::vector<QAccessibleInterface*> FormAccessible::Children() const {
     std::vector<QAccessibleInterface*> children;
-    for (const auto& control : Form()->Controls()) {
-        if (!control->Visible() || control->AccessibleIgnored()) {
-            continue;
-        }
+    for (TControl* control : ToldControls(*Form())) {
         if (control->IsWindowed()) {
             if (QWidget* widget = static_cast<TWinControl&>(*control).Widget()) {
                 children.push_back(QAccessible::queryAccessibleInterface(widget));
@@ -170,7 +201,7 @@ std::vector<QAccessibleInterface*> FormAccessible::Children() const {
             for (int part = 0; part < parts; ++part) {
                 children.push_back(Of(*control, part));
             }
-        } else if (control->AccessibleRole() != QAccessible::NoRole) {
+        } else {
             children.push_back(Of(*control));
         }
     }
@@ -203,6 +234,20 @@ QAccessibleInterface* FormAccessible::focusChild() const {
         return Of(*selected, Form()->KeyboardPart());
     }
     return QAccessibleWidget::focusChild();
+}
+
+void FormAccessible::AnnounceNameChange(TControl& control) {
+    if (control.accessibleId_ != 0) {
+        QAccessibleEvent event(Of(control), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString FormAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name && !Form()->AccessibleName().isEmpty()) {
+        return Form()->AccessibleName();
+    }
+    return QAccessibleWidget::text(t);
 }
 
 void FormAccessible::AnnounceFocus(TControl& control, int part) {

@@ -33,6 +33,13 @@ class FormAccessible : public QAccessibleWidget {
     // Tells screen readers that the keyboard moved the selection to a drawn
     // control, or a part of it, as a focus event on it.
     static void AnnounceFocus(TControl& control, int part = -1);
+    // Tells screen readers that a drawn control they were told of has a new
+    // name, such as the gallery picture's number.
+    static void AnnounceNameChange(TControl& control);
+
+    // The form's name for readers: the page's own where it gives one, else
+    // its window's title.
+    QString text(QAccessible::Text t) const override;
 
   private:
     TForm* Form() const;

@@ -5,6 +5,14 @@
 
 namespace Ui {
 
+void TControl::SetAccessibleName(QString name) {
+    if (name == accessibleName_) {
+        return;
+    }
+    accessibleName_ = std::move(name);
+    FormAccessible::AnnounceNameChange(*this);
+}
+
 TControl::~TControl() {
     FormAccessible::Forget(*this);
 }

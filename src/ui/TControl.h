@@ -56,7 +56,8 @@ class TControl : public TComponent {
     virtual QAccessible::Role AccessibleRole() const { return accessibleRole_; }
     void SetAccessibleRole(QAccessible::Role role) { accessibleRole_ = role; }
     virtual QString AccessibleName() const { return accessibleName_; }
-    void SetAccessibleName(QString name) { accessibleName_ = std::move(name); }
+    // A reader who has the control in view is told of a new name.
+    void SetAccessibleName(QString name);
     // A control that would only confuse a reader, such as one that only
     // holds the focus out of sight, is kept from readers.
     bool AccessibleIgnored() const { return accessibleIgnored_; }

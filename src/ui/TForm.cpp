@@ -1,5 +1,6 @@
 #include "ui/TForm.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -151,7 +152,9 @@ void TForm::Show() {
         }
     }
     Raise();
-    activateWindow();
+    if (!testAttribute(Qt::WA_ShowWithoutActivating)) {
+        activateWindow();
+    }
 }
 
 // Owned forms stay above their owner. Window managers keep that by the
@@ -311,6 +314,16 @@ void TForm::Press(QMouseEvent* event, bool doubleClick) {
 
 void TForm::mousePressEvent(QMouseEvent* event) {
     Press(event, false);
+}
+
+bool TForm::TakesInput() const {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == this;
+}
+
+void TForm::GiveKeyboard() {
+    activateWindow();
+    Invoke(OnKeyboardGiven, static_cast<TComponent*>(this));
 }
 
 void TForm::ClickControl(TControl& control) {

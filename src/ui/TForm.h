@@ -125,6 +125,18 @@ class TForm : public QWidget, public TComponent {
     void SelectByKeyboard(TControl& control, int part = -1);
     TControl* KeyboardSelection() const { return keyboardSelection_; }
     int KeyboardPart() const { return keyboardPart_; }
+    // Whether the user can work the form: no modal window of another stands
+    // above it.
+    bool TakesInput() const;
+    // Activates the form for the keyboard, as the keys of another form hand
+    // it over, and runs OnKeyboardGiven.
+    void GiveKeyboard();
+    TNotifyEvent OnKeyboardGiven;
+    // What screen readers call the form where its window's title would not
+    // do; empty for the title.
+    const QString& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(QString name) { accessibleName_ = std::move(name); }
+
     // A left press and release in the middle of a control without the
     // pointer, for the keyboard: the control's press, click and release
     // handlers, in the mouse's order and with its rules.
@@ -173,6 +185,7 @@ class TForm : public QWidget, public TComponent {
     TControl* capture_ = nullptr;
     TControl* keyboardSelection_ = nullptr;
     int keyboardPart_ = -1;
+    QString accessibleName_;
     bool clickArmed_ = false;
     CursorPlayer cursorPlayer_;
     const void* prefaultedPixels_ = nullptr;

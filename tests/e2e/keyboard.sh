@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program worked with the keyboard alone under a real window manager
-# (Openbox), on the sample disc: the arrows walk the menu and Enter chooses;
-# the list page the window manager gives the keyboard to lights its entries,
-# and Left hands the keyboard back to the menu; on the item page the page
+# (Openbox), on the sample disc: the arrows walk the menu and Enter chooses,
+# and the keyboard stays with the menu when the chosen page shows; Right
+# hands it to the list page, which lights its entries, and Left hands it back; on the item page the page
 # keys scroll the article, Right shows the next picture, Tab lights the
 # buttons and Enter on the back button closes the page.
 set -euo pipefail
@@ -32,6 +32,10 @@ changed() {
   [ "$(compare -metric AE "$work/$1.png" "$now" null: 2>&1 || true)" != 0 ]
 }
 
+# not_colour X Y WIDTH HEIGHT COLOUR: whether the rectangle holds no pixel
+# of the colour.
+not_colour() { ! holds_colour "$@"; }
+
 # gone NAME: whether no window of that name shows.
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
@@ -51,10 +55,22 @@ xdotool key Return
 wait_for_window "ListForm" 5 >/dev/null || fail "Enter did not open the games list"
 echo "ok: the arrows walk the menu and Enter chooses"
 
-# The list page has the keyboard, given by the window manager or by Right.
-xdotool key Right Down
-wait_for_colour "${list_entries[@]}" "$gold" || fail "Down did not light a list entry"
-xdotool key Left Down Down
+# The page beside the menu leaves the keyboard with the menu, although the
+# window manager gives new windows the keyboard.
+xdotool key Down
+wait_for_colour $(entry_box 3) "$gold" || fail "the list page took the menu's keyboard"
+# Up passes the chosen entry, which does not light, on to entry 1.
+xdotool key Up Up
+wait_for_colour $(entry_box 1) "$gold" || fail "Up did not light entry 1"
+# Right hands the keyboard to the list, which lights its first entry; Left
+# hands it back and puts that light out.
+xdotool key Right
+wait_for_colour "${list_entries[@]}" "$gold" || fail "Right did not light a list entry"
+xdotool key Down Left
+wait_until 5 not_colour "${list_entries[@]}" "$gold" ||
+  fail "Left left the list entry lit"
+# Back on the menu the walk goes on from entry 1, past the chosen entry 2.
+xdotool key Down Down Down
 wait_for_colour $(entry_box 4) "$gold" || fail "Left did not hand the keyboard back to the menu"
 echo "ok: the list page lights its entries and hands the keyboard back"
 

@@ -27,16 +27,21 @@ TITLE = "Zarvinex DemoCD"
 MENU = ["ABOUT", "ИГРЫ", "DEMOS", "ХИТ", "WEB", "АВТОРЫ"]
 # From the first section of sample-disc/data/hit.d and the article it names,
 # data/articles/icefront.rtf (Windows-1251 escapes, read by hand).
+# Readers hear a page by its title.
 ITEM_TITLE = "Ледяной рубеж"
 ITEM_BUTTONS = ["ПЕЧАТЬ", "INSTALL", "НАЗАД"]
 ARTICLE_PHRASE = "Главный враг здесь не армия соседнего княжества, а мороз."
-# Some entries of the games list, sample-disc/data/games.d, a few of them in
-# its second column.
+# The games list, sample-disc/data/games.d, by its title, and some of its
+# entries, a few of them in its second column.
+LIST_TITLE = "Игры номера"
 LIST_ENTRIES = ["Starfall Legacy", "Ледяной рубеж", "1944: Бастион", "Ящик Пандоры"]
 
 # What a screen reader hears of focus moves.
 FOCUS_EVENTS = ("object:state-changed:focused", "focus:")
 focus_events = []
+# What a screen reader hears of a name that changes in view.
+NAME_EVENT = "object:property-change:accessible-name"
+renamed = []
 
 
 def fail(message):
@@ -111,6 +116,10 @@ def on_focus(event):
         focus_events.append(event.source)
 
 
+def on_rename(event):
+    renamed.append(event.source.get_name())
+
+
 def start_screen_reader(ready_file):
     # Asking for the desktop makes the session bus start the accessibility
     # bus, as the first assistive program does on a desktop.
@@ -118,6 +127,8 @@ def start_screen_reader(ready_file):
     listener = Atspi.EventListener.new(on_focus)
     for event in FOCUS_EVENTS:
         listener.register(event)
+    rename_listener = Atspi.EventListener.new(on_rename)
+    rename_listener.register(NAME_EVENT)
     # What a screen reader sets when it starts; toolkits read it to decide
     # whether to expose their widgets. Debian's bus launcher reports it on
     # already when no desktop settings say otherwise; setting it keeps the
@@ -129,7 +140,7 @@ def start_screen_reader(ready_file):
                                GLib.Variant("b", True))),
         None, Gio.DBusCallFlags.NONE, 5000, None)
     open(ready_file, "w").close()
-    return listener
+    return listener, rename_listener
 
 
 def check_main_menu():
@@ -155,13 +166,14 @@ def check_keyboard_focus():
 
 def check_item_page():
     key("Return")
+    # The page is found by its title; the title's own label lies under the
+    # article, out of sight, and is not read out.
     page = wait_for("Enter did not open the item page",
-                    lambda: frames().get("Item Page"), 10)
-    texts = wait_for("the item page lists no labels",
-                     lambda: named(page, Atspi.Role.LABEL), 5)
-    if ITEM_TITLE not in texts:
-        fail(f"the item page's labels are {texts}, no title {ITEM_TITLE}")
-    buttons = named(page, Atspi.Role.PUSH_BUTTON)
+                    lambda: frames().get(ITEM_TITLE), 10)
+    buttons = wait_for("the item page lists no buttons",
+                       lambda: named(page, Atspi.Role.PUSH_BUTTON), 5)
+    if ITEM_TITLE in named(page, Atspi.Role.LABEL):
+        fail(f"the title {ITEM_TITLE} under the article is read out")
     for caption in ITEM_BUTTONS:
         if caption not in buttons:
             fail(f"the item page's buttons are {buttons}, no {caption}")
@@ -176,10 +188,14 @@ def check_item_page():
     if not named(page, Atspi.Role.DOCUMENT_FRAME):
         fail("the article is not told of as a document")
     print("ok: the item page reads out its title, buttons, picture and article")
+    # The picture's number is told as Right shows the next one.
+    key("Right")
+    wait_for("no new name for the next picture", lambda: "Picture 2" in renamed, 5)
+    print("ok: Right shows the next picture and its new number is told")
     # The back button pressed as a reader presses it closes the page.
     press(page, ITEM_BUTTONS[-1])
     wait_for("pressing the back button did not close the item page",
-             lambda: "Item Page" not in frames(), 10)
+             lambda: ITEM_TITLE not in frames(), 10)
     print("ok: a reader presses the back button and the page closes")
 
 
@@ -198,7 +214,7 @@ def check_list_page():
     # The keyboard is back on the menu, at entry 4.
     key("Up", "Up", "Return")
     page = wait_for("Enter on the games entry did not open its list",
-                    lambda: frames().get("ListForm"), 10)
+                    lambda: frames().get(LIST_TITLE), 10)
     entries = named(page, Atspi.Role.PUSH_BUTTON)
     for entry in LIST_ENTRIES:
         if entry not in entries:
@@ -214,7 +230,7 @@ def check_list_page():
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
-    listener = start_screen_reader(sys.argv[1])
+    listener, rename_listener = start_screen_reader(sys.argv[1])
     check_main_menu()
     check_keyboard_focus()
     check_item_page()
@@ -222,6 +238,7 @@ def main():
     # Held to here: a listener that is freed hears nothing more.
     for event in FOCUS_EVENTS:
         listener.deregister(event)
+    rename_listener.deregister(NAME_EVENT)
 
 
 if __name__ == "__main__":

@@ -83,6 +83,14 @@ TEST(Accessibility, MainMenuEntriesAreButtonsNamedByTheirDecodedCaptions) {
     for (const Node& row : rows) {
         EXPECT_EQ(Count(tree, row), 1) << row.name.toStdString();
     }
+    // In reading order: the exit at the top right, then the entries downwards.
+    std::vector<QString> buttonNames;
+    for (const Node& node : tree) {
+        if (node.role == QAccessible::Button) {
+            buttonNames.push_back(node.name);
+        }
+    }
+    EXPECT_EQ(buttonNames, (std::vector<QString>{"Exit", "ABOUT", kGames}));
     // The hidden entries stay out: two entries and the exit are all the buttons.
     int buttons = 0;
     for (const Node& node : tree) {
@@ -91,8 +99,11 @@ TEST(Accessibility, MainMenuEntriesAreButtonsNamedByTheirDecodedCaptions) {
     EXPECT_EQ(buttons, 3);
     delete MainFormUnit::MainForm;
     MainFormUnit::MainForm = nullptr;
+    MainFormUnit::CurrentPage = nullptr;
 }
 
+// The article box covers the titles: readers hear the page by its title
+// instead, also from the hidden button that takes the focus as it opens.
 TEST(Accessibility, ItemPageTellsTitlesButtonsArticleAndPicture) {
     Testing::DiscFixture disc;
     disc.Write("articles/ru.txt", std::string(kHelloCp1251) + "\r\nend");
@@ -111,7 +122,7 @@ TEST(Accessibility, ItemPageTellsTitlesButtonsArticleAndPicture) {
     const struct {
         Node node;
         int count;
-    } rows[] = {{{QAccessible::StaticText, kHello}, 1}, {{QAccessible::StaticText, "Sub"}, 1},
+    } rows[] = {{{QAccessible::StaticText, kHello}, 0}, {{QAccessible::StaticText, "Sub"}, 0},
                 {{QAccessible::Button, "READ"}, 1},     {{QAccessible::Button, "EXIT"}, 1},
                 {{QAccessible::Button, "INSTALL"}, 0},  {{QAccessible::Graphic, "Picture 1"}, 1}};
     for (const auto& row : rows) {
@@ -120,6 +131,10 @@ TEST(Accessibility, ItemPageTellsTitlesButtonsArticleAndPicture) {
 
     QAccessibleInterface* article = nullptr;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(page.data());
+    EXPECT_EQ(root->text(QAccessible::Name), kHello);
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(page->FocusButton->Widget())->text(QAccessible::Name),
+        kHello);
     for (int i = 0; i < root->childCount(); ++i) {
         if (root->child(i)->role() == QAccessible::Document) {
             article = root->child(i);
@@ -205,7 +220,7 @@ TEST(Accessibility, ItemPageArticleIsAReadOnlyDocumentAndHidesTheLongDescription
         QPointer<ItemFormUnit::TItemForm> page = OpenItemPage(disc, withArticle);
         const std::vector<Node> tree = Tree(*page);
         EXPECT_EQ(Count(tree, {QAccessible::StaticText, "Long"}), withArticle ? 0 : 1);
-        EXPECT_EQ(Count(tree, {QAccessible::StaticText, "Game"}), 1);
+        EXPECT_EQ(Count(tree, {QAccessible::StaticText, "Game"}), withArticle ? 0 : 1);
         if (withArticle) {
             QAccessibleInterface* article =
                 QAccessible::queryAccessibleInterface(page->ArticleText->Widget());
@@ -214,6 +229,10 @@ TEST(Accessibility, ItemPageArticleIsAReadOnlyDocumentAndHidesTheLongDescription
             EXPECT_TRUE(article->state().readOnly);
             EXPECT_FALSE(article->state().editable);
             EXPECT_FALSE(article->state().focusable);
+            EXPECT_EQ(article->text(QAccessible::Name), "Article");
+            // No way to give it the focus either.
+            ASSERT_NE(article->actionInterface(), nullptr);
+            EXPECT_TRUE(article->actionInterface()->actionNames().isEmpty());
             QAccessibleTextInterface* text = article->textInterface();
             ASSERT_NE(text, nullptr);
             EXPECT_EQ(text->text(0, 6), kHello);
@@ -222,6 +241,56 @@ TEST(Accessibility, ItemPageArticleIsAReadOnlyDocumentAndHidesTheLongDescription
         }
         delete page;
     }
+}
+
+// A label with nothing in it tells a reader nothing: an item page without a
+// subtitle or short description lists no empty text.
+TEST(Accessibility, EmptyLabelsAreLeftOut) {
+    Testing::DiscFixture disc;
+    disc.WriteContent("data/item.d", "[Game]\nTitleA=Game\nCaptionA=\n");
+    QPointer<ItemFormUnit::TItemForm> page =
+        ItemFormUnit::CreateItemPage(nullptr, "data\\item.d", "Game");
+    page->show();
+    for (const Node& node : Tree(*page)) {
+        EXPECT_TRUE(node.role == QAccessible::Button || !node.name.isEmpty())
+            << "a nameless " << node.role;
+    }
+    // A button with an empty caption still acts, and stays.
+    EXPECT_EQ(Count(Tree(*page), {QAccessible::Button, ""}), 1);
+    delete page;
+}
+
+// While an item page is modal above the menu, a reader can press nothing
+// beneath it, as the mouse cannot: choosing a menu entry there would destroy
+// the page beside the menu, and the item page it owns, mid-showing.
+TEST(Accessibility, NothingBeneathAModalPageCanBePressed) {
+    Testing::DiscFixture disc;
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=ABOUT\nAction=about\nParameter=a.d\nComment=c1\n"
+                      "[Menu2]\nCaption=MORE\nAction=about\nParameter=b.d\nComment=c2\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/item.d", "[Game]\nTitleA=Game\n");
+    MainFormUnit::SetPageKinds({AboutFormUnit::CreateAboutPage, ListFormUnit::CreateListPage,
+                                [](Ui::TForm*, const std::string&, const std::string&) {}});
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    MainFormUnit::MainForm->show();
+    QPointer<Ui::TForm> about = MainFormUnit::CurrentPage;
+    ASSERT_NE(about, nullptr);
+    int activeWhileShown = 0;
+    ItemFormUnit::ShowItemPage(MainFormUnit::MainForm, "data\\item.d", "Game",
+                               [&](ItemFormUnit::TItemForm& page) {
+                                   Press(*MainFormUnit::MainForm, "MORE");
+                                   activeWhileShown = MainFormUnit::ActiveItem;
+                                   page.Close();
+                               });
+    EXPECT_EQ(activeWhileShown, 1);
+    EXPECT_EQ(MainFormUnit::CurrentPage, about.data());
+    // Once the page has closed, the press works.
+    Press(*MainFormUnit::MainForm, "MORE");
+    EXPECT_EQ(MainFormUnit::ActiveItem, 2);
+    delete MainFormUnit::MainForm;
+    MainFormUnit::MainForm = nullptr;
+    MainFormUnit::CurrentPage = nullptr;
 }
 
 TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {

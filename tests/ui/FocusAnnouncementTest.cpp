@@ -86,6 +86,7 @@ TEST(FocusAnnouncement, TheKeyboardSelectionIsTheFocusReadersAreGiven) {
         }
         delete MainFormUnit::MainForm;
         MainFormUnit::MainForm = nullptr;
+        MainFormUnit::CurrentPage = nullptr;
     }
 }
 
@@ -101,6 +102,7 @@ TEST(FocusAnnouncement, ThePointerTakesTheSelectionBack) {
     EXPECT_EQ(static_cast<Ui::TForm*>(form.data())->KeyboardSelection(), nullptr);
     delete MainFormUnit::MainForm;
     MainFormUnit::MainForm = nullptr;
+    MainFormUnit::CurrentPage = nullptr;
 }
 
 }  // namespace

@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListKeyCase{"RightStopsInColumnB", 30, {kDown, kRight, kRight}, 20, {256, 56}},
         ListKeyCase{"UpStopsAtTheTopOfColumnB", 45, {kDown, kRight, kUp}, 20, {256, 56}},
         ListKeyCase{"LeftBackToTheSameLine", 30, {kDown, kDown, kRight, kLeft}, 2, {16, 73}},
-        ListKeyCase{"LeftInColumnAKeepsTheLight", 30, {kDown, kLeft}, 1, {16, 56}},
+        ListKeyCase{"LeftOutOfColumnAPutsOutTheLight", 30, {kDown, kLeft}, std::nullopt, {}},
         ListKeyCase{"NothingToLight", 0, {kDown, kRight}, std::nullopt, {}},
         ListKeyCase{"LeftWithNothingLitLightsNothing", 30, {kLeft}, std::nullopt, {}}),
     [](const ::testing::TestParamInfo<ListKeyCase>& row) { return std::string(row.param.name); });

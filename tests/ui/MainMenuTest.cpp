@@ -333,6 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
 // first column back; an about page walks nothing and is left alone.
 TEST_F(MainMenu, RightAndLeftHandTheKeyboardBetweenMenuAndList) {
     disc.WriteContent("data/menus.d", MenuFile(kThreeEntries, "ActiveMenuItem=1\n"));
+    disc.WriteContent("data/games.d", "[@Main]\nTitle=Games\n[One]\n[Two]\n");
     Start();
     MainForm->show();
     MainForm->activateWindow();
@@ -349,8 +350,15 @@ TEST_F(MainMenu, RightAndLeftHandTheKeyboardBetweenMenuAndList) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
     QTest::keyClick(MainForm, Qt::Key_Right);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == CurrentPage; }));
+    // Given the keyboard, the list lights its first entry; handing it back
+    // puts that light out, and the menu's own selection is the focus again.
+    auto* list = static_cast<ListFormUnit::TListForm*>(CurrentPage);
+    EXPECT_TRUE(list->SelectedLabel->Visible());
+    EXPECT_EQ(list->KeyboardSelection(), list->ItemListA);
     QTest::keyClick(CurrentPage, Qt::Key_Left);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }));
+    EXPECT_FALSE(list->SelectedLabel->Visible());
+    EXPECT_EQ(MainForm->KeyboardSelection(), MainForm->MenuLabel(2));
 }
 
 // An about page that a window manager gave the keyboard passes its keys to
