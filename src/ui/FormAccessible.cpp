@@ -1,6 +1,7 @@
 #include "ui/FormAccessible.h"
 
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -78,31 +79,49 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
         return nullptr;
     }
     QStringList actionNames() const override { return {pressAction()}; }
-    // Not while a modal window stands above the control's form: the mouse
-    // cannot press it then either.
+    // The press runs once the reader's request is answered: one that opens a
+    // modal page would hold the answer until the page closed.
     void doAction(const QString& actionName) override {
-        if (actionName != pressAction() || !control_.Visible() || !control_.Form().TakesInput()) {
+        if (actionName != pressAction() || !Pressable(control_)) {
             return;
         }
-        if (part_ < 0) {
-            control_.Form().ClickControl(control_);
-        } else if (const auto press = control_.PressAccessiblePart; press && Part()) {
-            Guarded([&] { press(part_); });
-        }
+        TControl* control = &control_;
+        const int part = part_;
+        QTimer::singleShot(0, &control_.Form(), [control, part] { Press(*control, part); });
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    std::optional<TControl::TAccessiblePart> Part() const {
-        if (part_ < 0 || !control_.AccessibleParts) {
-            return std::nullopt;
-        }
-        const std::vector<TControl::TAccessiblePart> parts = control_.AccessibleParts();
-        if (static_cast<std::size_t>(part_) >= parts.size()) {
-            return std::nullopt;
-        }
-        return parts[static_cast<std::size_t>(part_)];
+    // Not while a modal window stands above the control's form: the mouse
+    // cannot press it then either.
+    static bool Pressable(const TControl& control) {
+        return control.Visible() && control.Form().TakesInput();
     }
+
+    static std::optional<TControl::TAccessiblePart> PartOf(const TControl& control, int part) {
+        if (part < 0 || !control.AccessibleParts) {
+            return std::nullopt;
+        }
+        const std::vector<TControl::TAccessiblePart> parts = control.AccessibleParts();
+        if (static_cast<std::size_t>(part) >= parts.size()) {
+            return std::nullopt;
+        }
+        return parts[static_cast<std::size_t>(part)];
+    }
+
+    // What the state of the form allows when the press comes to run.
+    static void Press(TControl& control, int part) {
+        if (!Pressable(control)) {
+            return;
+        }
+        if (part < 0) {
+            control.Form().ClickControl(control);
+        } else if (const auto press = control.PressAccessiblePart; press && PartOf(control, part)) {
+            Guarded([&] { press(part); });
+        }
+    }
+
+    std::optional<TControl::TAccessiblePart> Part() const { return PartOf(control_, part_); }
 
     TControl& control_;
     const int part_;

@@ -2,9 +2,10 @@
 # The real program worked with the keyboard alone under a real window manager
 # (Openbox), on the sample disc: the arrows walk the menu and Enter chooses,
 # and the keyboard stays with the menu when the chosen page shows; Right
-# hands it to the list page, which lights its entries, and Left hands it back; on the item page the page
-# keys scroll the article, Right shows the next picture, Tab lights the
-# buttons and Enter on the back button closes the page.
+# hands it to the list page, which lights its entries, and Left hands it
+# back; on the item page the page keys scroll the article, Right shows the
+# next picture, Tab lights the buttons and Enter on the back button closes
+# the page.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 

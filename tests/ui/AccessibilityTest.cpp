@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -190,6 +193,7 @@ void Press(QWidget& form, const QString& name) {
     ASSERT_NE(actions, nullptr) << name.toStdString();
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
 }
 
 // The arrows act through their own handlers: the scroll arrows on the press,
@@ -291,6 +295,42 @@ TEST(Accessibility, NothingBeneathAModalPageCanBePressed) {
     delete MainFormUnit::MainForm;
     MainFormUnit::MainForm = nullptr;
     MainFormUnit::CurrentPage = nullptr;
+}
+
+// A reader's press is answered at once: an entry that opens a modal item
+// page opens it once the press has returned, and the reader is not kept
+// waiting while the page is up.
+TEST(Accessibility, APressIsAnsweredBeforeTheModalPageItOpensShows) {
+    Testing::DiscFixture disc;
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/games.d", "[@Main]\nTitle=Games\n[Game]\nTitleA=Game\n");
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    MainFormUnit::CurrentAction.Parameter = "games.d";
+    Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
+    page.show();
+    QAccessibleInterface* entry = Find(page, "Game");
+    ASSERT_NE(entry, nullptr);
+    ItemFormUnit::ItemForm = nullptr;
+    bool inRequest = true;
+    bool shownInRequest = false;
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (ItemFormUnit::ItemForm != nullptr && ItemFormUnit::ItemForm->isVisible()) {
+            shown = true;
+            shownInRequest = inRequest;
+            ItemFormUnit::ItemForm->Close();
+        }
+    });
+    closer.start(5);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    inRequest = false;
+    EXPECT_FALSE(shownInRequest) << "the page was up inside the reader's request";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown && ItemFormUnit::ItemForm == nullptr; }));
+    delete MainFormUnit::MainForm;
+    MainFormUnit::MainForm = nullptr;
 }
 
 TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {
