@@ -432,6 +432,11 @@ void TForm::changeEvent(QEvent* event) {
 }
 
 bool TForm::event(QEvent* event) {
+    // A window the keyboard was walking, given the keys again by the window
+    // system, as when a page above it closes, tells readers where it stands.
+    if (event->type() == QEvent::WindowActivate && keyboardSelection_ != nullptr) {
+        Invoke(OnKeyboardGiven, static_cast<TComponent*>(this));
+    }
     // Before Qt's own use of keys, so that Tab reaches the handler too.
     if (event->type() == QEvent::KeyPress && KeyDown(static_cast<const QKeyEvent&>(*event))) {
         return true;

@@ -193,10 +193,17 @@ def check_item_page():
     wait_for("no new name for the next picture", lambda: "Picture 2" in renamed, 5)
     print("ok: Right shows the next picture and its new number is told")
     # The back button pressed as a reader presses it closes the page.
+    focus_events.clear()
     press(page, ITEM_BUTTONS[-1])
     wait_for("pressing the back button did not close the item page",
              lambda: ITEM_TITLE not in frames(), 10)
     print("ok: a reader presses the back button and the page closes")
+    # The menu, given the keys again, tells where its walk stands.
+    source = wait_for("no focus event as the menu got the keys back",
+                      lambda: focus_events and focus_events[-1], 5)
+    if source.get_name() not in MENU:
+        fail(f"the focus went to {source.get_name()!r} as the page closed, not a menu entry")
+    print(f"ok: closing the page gives the focus back to the menu's {source.get_name()}")
 
 
 def press(frame, name):
