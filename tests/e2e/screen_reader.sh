@@ -6,8 +6,8 @@
 # entry it lit as focused, the item page opened by the keys reads out its
 # title, buttons, picture and article as a document and closes when its back
 # button is pressed through the reader, the menu then tells where its walk
-# stands, and the games list tells each entry
-# as a button and announces the one the keyboard lights.
+# stands, and the games list tells each entry as a button and announces the
+# one the keyboard lights.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
