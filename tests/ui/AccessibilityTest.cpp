@@ -297,19 +297,26 @@ TEST(Accessibility, NothingBeneathAModalPageCanBePressed) {
     MainFormUnit::CurrentPage = nullptr;
 }
 
+// The main window with no page chosen, and a list page made from the given
+// list file beside it.
+Ui::TForm& OpenListPage(Testing::DiscFixture& disc, const std::string& listFile) {
+    disc.WriteContent("data/menus.d",
+                      "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
+                      "[Main]\nActiveMenuItem=1\n");
+    disc.WriteContent("data/games.d", listFile);
+    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
+    MainFormUnit::CurrentAction.Parameter = "games.d";
+    Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
+    page.show();
+    return page;
+}
+
 // A reader's press is answered at once: an entry that opens a modal item
 // page opens it once the press has returned, and the reader is not kept
 // waiting while the page is up.
 TEST(Accessibility, APressIsAnsweredBeforeTheModalPageItOpensShows) {
     Testing::DiscFixture disc;
-    disc.WriteContent("data/menus.d",
-                      "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
-                      "[Main]\nActiveMenuItem=1\n");
-    disc.WriteContent("data/games.d", "[@Main]\nTitle=Games\n[Game]\nTitleA=Game\n");
-    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
-    MainFormUnit::CurrentAction.Parameter = "games.d";
-    Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
-    page.show();
+    Ui::TForm& page = OpenListPage(disc, "[@Main]\nTitle=Games\n[Game]\nTitleA=Game\n");
     QAccessibleInterface* entry = Find(page, "Game");
     ASSERT_NE(entry, nullptr);
     ItemFormUnit::ItemForm = nullptr;
@@ -359,9 +366,6 @@ TEST(Accessibility, AboutPageTextsAreStaticTextDecoded) {
 // not, and told once; pressing one lights it and opens it as Enter does.
 TEST(Accessibility, ListPageTellsItsTitleAndEveryEntryAsAButtonThatOpensIt) {
     Testing::DiscFixture disc;
-    disc.WriteContent("data/menus.d",
-                      "[Menu1]\nCaption=GAMES\nAction=none\nParameter=x\nComment=c1\n"
-                      "[Main]\nActiveMenuItem=1\n");
     std::string games = std::string("[@Main]\nTitle=") + kGamesCp1251 + "\n[" + kHelloCp1251 +
                         "]\nActionC=1\nActionA=a.txt\n";
     // 20 more entries reach into the second column.
@@ -369,17 +373,13 @@ TEST(Accessibility, ListPageTellsItsTitleAndEveryEntryAsAButtonThatOpensIt) {
         games +=
             "[Game " + std::to_string(n) + "]\nActionC=1\nActionA=g" + std::to_string(n) + ".txt\n";
     }
-    disc.WriteContent("data/games.d", games);
     std::vector<std::string> launched;
     SysReq::SetLauncher([&](const std::string& program, const std::vector<std::string>& arguments,
                             const std::string&) {
         const std::string file = arguments.empty() ? program : arguments.back();
         launched.push_back(std::filesystem::path(file).filename().string());
     });
-    Ui::TForm::Create(nullptr, MainFormUnit::MainForm);
-    MainFormUnit::CurrentAction.Parameter = "games.d";
-    Ui::TForm& page = *ListFormUnit::CreateListPage(MainFormUnit::MainForm);
-    page.show();
+    Ui::TForm& page = OpenListPage(disc, games);
     const std::function<void()> acts[] = {[] {}, [&] { Testing::FormProbe(page).Move({30, 60}); }};
     for (const auto& act : acts) {
         act();
