@@ -342,6 +342,7 @@ void TListForm::TakeKeyboard() {
 // so that one entry is lit where Enter acts.
 void TListForm::HandKeyboardBack() {
     SelectedLabel->Hide();
+    DropKeyboardSelection();
     MainFormUnit::MainForm->GiveKeyboard();
 }
 

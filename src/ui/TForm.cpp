@@ -370,7 +370,7 @@ void TForm::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
-    keyboardSelection_ = nullptr;
+    DropKeyboardSelection();
     const QPoint point = event->position().toPoint();
     TControl* target = MouseTarget(point);
     if (!capture_) {

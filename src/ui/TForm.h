@@ -124,6 +124,8 @@ class TForm : public QWidget, public TComponent {
     // over the form.
     void SelectByKeyboard(TControl& control, int part = -1);
     TControl* KeyboardSelection() const { return keyboardSelection_; }
+    // The keyboard has left the form, or the pointer has taken over.
+    void DropKeyboardSelection() { keyboardSelection_ = nullptr; }
     int KeyboardPart() const { return keyboardPart_; }
     // Whether the user can work the form: no modal window of another stands
     // above it.

@@ -359,6 +359,9 @@ TEST_F(MainMenu, RightAndLeftHandTheKeyboardBetweenMenuAndList) {
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == MainForm; }));
     EXPECT_FALSE(list->SelectedLabel->Visible());
     EXPECT_EQ(MainForm->KeyboardSelection(), MainForm->MenuLabel(2));
+    // The list no longer claims the focus; activated again, say by a click,
+    // it lights nothing by itself.
+    EXPECT_EQ(list->KeyboardSelection(), nullptr);
 }
 
 // An about page that a window manager gave the keyboard passes its keys to
