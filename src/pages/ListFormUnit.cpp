@@ -65,12 +65,22 @@ QString WithoutHyphensAndApostrophes(QString name) {
     return name;
 }
 
-// The entries at indexes first to first + 18, as far as they exist, one a
-// line.
+// The indexes of a column's entries, first to first + 18, as far as they
+// exist.
+struct TColumnRange {
+    std::size_t begin;
+    std::size_t end;
+};
+
+TColumnRange ColumnRange(const std::vector<std::string>& entries, int first) {
+    const auto begin = static_cast<std::size_t>(first);
+    return {begin, std::max(begin, std::min(entries.size(), begin + kLinesPerColumn))};
+}
+
+// The column's entries, one a line.
 std::string ColumnText(const std::vector<std::string>& entries, int first) {
     std::string text;
-    const auto begin = static_cast<std::size_t>(first);
-    const std::size_t end = std::min(entries.size(), begin + kLinesPerColumn);
+    const auto [begin, end] = ColumnRange(entries, first);
     for (std::size_t i = begin; i < end; ++i) {
         if (i > begin) {
             text += '\r';
@@ -193,8 +203,7 @@ std::vector<Ui::TControl::TAccessiblePart> TListForm::ColumnParts(const Ui::TLab
                                                                   int firstIndex) const {
     std::vector<Ui::TControl::TAccessiblePart> parts;
     const int pitch = LinePitch(column.Font().Height());
-    const auto begin = static_cast<std::size_t>(firstIndex);
-    const std::size_t end = std::min(EntryList.size(), begin + kLinesPerColumn);
+    const auto [begin, end] = ColumnRange(EntryList, firstIndex);
     for (std::size_t index = begin; index < end; ++index) {
         const int line = static_cast<int>(index - begin);
         parts.push_back(
@@ -332,9 +341,8 @@ void TListForm::TakeKeyboard() {
         HoverEntry(kFirstIndexA);
     }
     if (SelectedLabel->Visible()) {
-        const bool inB = HoverIndex >= kFirstIndexB;
-        SelectByKeyboard(inB ? *ItemListB : *ItemListA,
-                         HoverIndex - (inB ? kFirstIndexB : kFirstIndexA));
+        const TEntryPlace place = PlaceOf(HoverIndex);
+        SelectByKeyboard(place.column, place.line);
     }
 }
 
@@ -348,11 +356,14 @@ void TListForm::HandKeyboardBack() {
 
 // Lights an entry through the mouse's own path, at the top of its line.
 void TListForm::HoverEntry(int index) {
+    const TEntryPlace place = PlaceOf(index);
+    HoverColumn(place.column, LinePitch(place.column.Font().Height()) * place.line,
+                index - place.line);
+}
+
+TListForm::TEntryPlace TListForm::PlaceOf(int index) const {
     const bool inB = index >= kFirstIndexB;
-    const Ui::TLabel& column = inB ? *ItemListB : *ItemListA;
-    const int line = index - (inB ? kFirstIndexB : kFirstIndexA);
-    HoverColumn(column, LinePitch(column.Font().Height()) * line,
-                inB ? kFirstIndexB : kFirstIndexA);
+    return {inB ? *ItemListB : *ItemListA, index - (inB ? kFirstIndexB : kFirstIndexA)};
 }
 
 Ui::TForm* CreateListPage(Ui::TForm* owner) {

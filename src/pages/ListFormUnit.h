@@ -39,6 +39,12 @@ class TListForm : public Ui::TForm {
     Ui::TLabel* AddColumn(std::string name, int left);
     void HoverColumn(const Ui::TLabel& column, int y, int firstIndex);
     void HoverEntry(int index);
+    // The column an entry stands in and its line there.
+    struct TEntryPlace {
+        Ui::TLabel& column;
+        int line;
+    };
+    TEntryPlace PlaceOf(int index) const;
     std::vector<Ui::TControl::TAccessiblePart> ColumnParts(const Ui::TLabel& column,
                                                            int firstIndex) const;
     void TellReadersOfEntries(Ui::TLabel& column, int firstIndex);

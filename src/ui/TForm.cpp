@@ -385,16 +385,15 @@ void TForm::mouseMoveEvent(QMouseEvent* event) {
 // Shift+Tab comes as Backtab from the window system and as Tab with Shift
 // from elsewhere; handlers see Backtab.
 bool TForm::KeyDown(const QKeyEvent& event) {
-    if (!OnKeyDown) {
+    const TKeyEvent handler = OnKeyDown;
+    if (!handler) {
         return PassKeyToOwner(event);
     }
     int key = event.key();
     if (key == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier)) {
         key = Qt::Key_Backtab;
     }
-    if (const TKeyEvent handler = OnKeyDown) {
-        Guarded([&] { handler(this, key); });
-    }
+    Guarded([&] { handler(this, key); });
     return key == 0;
 }
 
